@@ -6,10 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "almanac/almanac.h"
+#include "reading/activities.h"
+#include "reading/characteristics.h"
+#include "reading/stars.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
 #include "console/device_script.h"
@@ -68,5 +73,40 @@ static void BM_ComposeDayPage(benchmark::State& state) {
   state.counters["days"] = static_cast<double>(days.size());
 }
 BENCHMARK(BM_ComposeDayPage)->Unit(benchmark::kMicrosecond);
+
+// The activity sort alone, on the scores the spread days give it.
+static void BM_SelectActivities(benchmark::State& state) {
+  if (chdir(DataFolder()) != 0 || !LoadAllData().ok) {
+    state.SkipWithError("data files missing");
+    return;
+  }
+  ScriptReset();
+  SetTextMode();
+  std::vector<std::array<int8_t, kActivityCount + 1>> scores;
+  for (const Day& day : SpreadDays()) {
+    DayCursor.solarDay = day.d;
+    DayCursor.solarMonth = day.m;
+    DayCursor.solarYear = day.y;
+    ComposeDayPage();
+    // The page has sorted them; the sort of the sorted scores is not the
+    // case to time, so the scores are cast again up to the stars.
+    ScoreMansion();
+    ShowCharacteristics();
+    ShowGoodStars();
+    ShowBadStars();
+    ScoreStars();
+    std::array<int8_t, kActivityCount + 1> s;
+    std::copy(std::begin(ActivityScores), std::end(ActivityScores), s.begin());
+    scores.push_back(s);
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    std::copy(scores[next].begin(), scores[next].end(), ActivityScores);
+    if (++next == scores.size()) next = 0;
+    SelectActivities();
+    benchmark::DoNotOptimize(ActivityOrder);
+  }
+}
+BENCHMARK(BM_SelectActivities)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();

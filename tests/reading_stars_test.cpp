@@ -1,6 +1,8 @@
 // The good and bad stars, the should-do and avoid lists and the ages, on
 // fixture rule lines.
 #include <initializer_list>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,38 @@ TEST_F(StarsTest, ExchangeSortOrder) {
   int listed = 0;
   for (int k = 1; k <= kActivityCount; ++k) listed += InPositionSet(ShouldDoSet, k);
   EXPECT_EQ(listed, 50);  // all but 9 and 33
+}
+
+// The sort is the plain exchange sort, whose order among equal scores the
+// page shows; the kept one must leave the very same order on any scores.
+TEST(ExchangeSort, SameOrderAsThePlainSort) {
+  std::mt19937 random(20261222);
+  for (int round = 0; round < 20000; ++round) {
+    // Few distinct scores, as on real days, up to all 256, wrapping too.
+    const int spread = 1 << (round % 9);
+    std::uniform_int_distribution<int> score(-spread / 2, (spread - 1) / 2);
+    int8_t scores[kActivityCount + 1] = {};
+    for (int a = 1; a <= kActivityCount; ++a)
+      scores[a] = ActivityScores[a] = static_cast<int8_t>(score(random));
+
+    const int8_t all = scores[kAllActivities];
+    for (int a = 1; a <= kActivityCount; ++a) scores[a] = static_cast<int8_t>(scores[a] + all);
+    scores[kAllActivities] = 0;
+    uint8_t order[kActivityCount + 1];
+    for (int a = 1; a <= kActivityCount; ++a) order[a] = static_cast<uint8_t>(a);
+    for (int i = 1; i <= kActivityCount - 1; ++i)
+      for (int j = i + 1; j <= kActivityCount; ++j)
+        if (scores[i] > scores[j]) {
+          std::swap(scores[i], scores[j]);
+          std::swap(order[i], order[j]);
+        }
+
+    SelectActivities();
+    for (int k = 1; k <= kActivityCount; ++k) {
+      ASSERT_EQ(ActivityOrder[k], order[k]) << "round " << round << ", position " << k;
+      ASSERT_EQ(ActivityScores[k], scores[k]) << "round " << round << ", position " << k;
+    }
+  }
 }
 
 TEST_F(StarsTest, AvoidAndShouldDoColours) {
