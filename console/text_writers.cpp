@@ -14,35 +14,47 @@ void WriteWord(std::string_view word) {
   WriteText(word);
 }
 
-// Whether the trimmed text, written word by word, would meet no line break,
-// no cut and no wrap: no longer than the cut, single blanks between words,
-// no control byte, and its last byte before the window's last column. Such
-// a text gives the same cells written as one run.
-static bool FitsInOneRun(std::string_view text, int rightMargin) {
+// Whether the trimmed text, written word by word, meets no cut and no
+// doubled blank and holds no control byte: then only where it starts
+// decides whether it goes out as one run. Gives the start of its last word.
+static bool IsPlain(std::string_view text, size_t& lastWord) {
   if (text.size() > kListWordMax) return false;
-  size_t wordStart = 0;
+  lastWord = 0;
   for (size_t k = 0; k < text.size(); ++k) {
     const uint8_t b = static_cast<uint8_t>(text[k]);
     if (b < 14) return false;
     if (b == ' ') {
       if (text[k - 1] == ' ') return false;  // k > 0: the text is trimmed
-      wordStart = k + 1;
+      lastWord = k + 1;
     }
   }
+  return true;
+}
+
+// Whether a plain text of that size, written word by word from the cursor,
+// would meet no line break and no wrap: its last byte before the window's
+// last column. Such a text gives the same cells written as one run.
+static bool FitsFromCursor(size_t size, size_t lastWord, int rightMargin) {
   const WindowRect window = CurrentWindow();
   const int column = CursorColumn();
-  if (column + static_cast<int>(text.size()) >= window.right - window.left + 1) return false;
+  if (column + static_cast<int>(size) >= window.right - window.left + 1) return false;
   // The last word starts furthest right, so it alone can need the break.
-  const int lastSize = static_cast<int>(text.size() - wordStart);
-  return lastSize + 1 < rightMargin - (column + static_cast<int>(wordStart));
+  const int lastSize = static_cast<int>(size - lastWord);
+  return lastSize + 1 < rightMargin - (column + static_cast<int>(lastWord));
+}
+
+static std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = Trimmed(text);
+  if (text.empty()) return;
 
-  if (FitsInOneRun(text, rightMargin)) {
+  size_t lastWord;
+  if (IsPlain(text, lastWord) && FitsFromCursor(text.size(), lastWord, rightMargin)) {
     // With its blank, as the word-by-word path writes it.
     char run[kListWordMax + 1];
     std::copy(text.begin(), text.end(), run);
@@ -70,6 +82,34 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
     text = next == std::string_view::npos ? std::string_view() : text.substr(next);
   }
   MoveCursor(CursorColumn() - 1, CursorRow());
+}
+
+ListItem MakeListItem(std::string_view text, std::string_view separator) {
+  ListItem item;
+  item.text = std::string(text);
+  item.separator = std::string(separator);
+  const std::string_view trimmed = Trimmed(text);
+  size_t lastWord = 0;
+  // The wrapped path writes a blank after the text, which only a separator
+  // covers.
+  item.plain = !trimmed.empty() && !separator.empty() && IsPlain(trimmed, lastWord);
+  if (item.plain) {
+    item.run = std::string(trimmed) + std::string(separator);
+    item.textSize = static_cast<uint8_t>(trimmed.size());
+    item.lastWord = static_cast<uint8_t>(lastWord);
+  }
+  return item;
+}
+
+void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
+  // The wrapped path leaves the cursor on the blank after the text, where
+  // the separator goes: text and separator are one run.
+  if (item.plain && FitsFromCursor(item.textSize, item.lastWord, rightMargin)) {
+    WriteText(item.run);
+    return;
+  }
+  WriteWrappedText(item.text, indent, rightMargin);
+  WriteText(item.separator);
 }
 
 void EndList(int separatorLength) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // One blank and the word (its first 16 characters), after a line break when
@@ -17,6 +18,20 @@ void WriteWord(std::string_view word);
 // cursor stands on the blank after the last word, so the caller's ", "
 // follows the word directly. A text of blanks writes nothing.
 void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin);
+
+// A list entry made ready once for the many pages that write it: writing
+// it gives the very cells and cursor of WriteWrappedText(text, indent,
+// rightMargin) followed by WriteText(separator).
+struct ListItem {
+  std::string text;       // as given
+  std::string run;        // the trimmed text and the separator, when plain
+  uint8_t textSize = 0;   // of the trimmed text
+  uint8_t lastWord = 0;   // where its last word starts
+  bool plain = false;     // may go out as one run where it fits
+  std::string separator;
+};
+ListItem MakeListItem(std::string_view text, std::string_view separator);
+void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin);
 
 // How every list ends: the separator just written (", " is 2, "," is 1) is
 // written over with "." and the row ends; nothing happens when the cursor

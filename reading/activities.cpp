@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/text_writers.h"
 #include "core/data_files.h"
+#include "reading/list_items.h"
 #include "reading/page_form.h"
 
 uint8_t ActivityOrder[kActivityCount + 1];
@@ -65,8 +66,7 @@ void SelectActivities() {
 }
 
 static void WriteActivity(int k) {
-  WriteWrappedText(LookupEntryView(kActivitySection, ActivityOrder[k]), 1, 80);
-  WriteText(", ");
+  WriteListItem(EntryItem(kActivitySection, ActivityOrder[k]), 1, 80);
 }
 
 void ShowShouldDo() {

@@ -11,6 +11,7 @@
 #include "core/cycles.h"
 #include "core/data_files.h"
 #include "core/year_table.h"
+#include "reading/list_items.h"
 
 BranchSet CompatibleBranches = 0;
 BranchSet ConflictBranches = 0;
@@ -69,8 +70,7 @@ void ShowAges(int kind) {
   SetAttribute(Colour(4));
   for (int q = 0; q < 12; ++q) {
     if (!InBranchSet(CompatibleBranches, q)) continue;
-    WriteWrappedText(LookupEntryView(2, q), 13, 80);
-    WriteText(", ");
+    WriteListItem(EntryItem(2, q), 13, 80);
   }
   EndList(2);
 
@@ -79,8 +79,7 @@ void ShowAges(int kind) {
   SetAttribute(Colour(5));
   for (int c = 0; c < 60; ++c) {
     if (!ConflictCycles.test(c)) continue;
-    WriteWrappedText(LookupEntry(1, c % 10) + "-" + LookupEntry(2, c % 12), 13, 80);
-    WriteText(labels ? ", " : ",");
+    WriteListItem(ClashItem(c, labels), 13, 80);
   }
   EndList(labels ? 2 : 1);
 }

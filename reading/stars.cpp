@@ -15,6 +15,7 @@
 #include "core/year_table.h"
 #include "reading/activity_scores.h"
 #include "reading/day_values.h"
+#include "reading/list_items.h"
 
 StarSet GoodStarSet;
 StarSet BadStarSet;
@@ -43,9 +44,20 @@ struct StarLine {
   int operator[](size_t i) const { return i < kFirstEffect ? values[i] : -1; }
 };
 
+// A finding of a line: its position (1 for the first line) and how many.
+struct Hit {
+  uint8_t position, findings;
+};
+
 struct StarTable {
   unsigned loads = 0;  // the reading of the file it was decoded from
   std::vector<StarLine> lines;
+  // Most rules read only the lunar month and the day's place in the cycle,
+  // so their findings are worked out once for each month and cycle day;
+  // the lines of the other rules are read on every page.
+  std::vector<uint8_t> dayLines;      // positions of the other lines
+  std::vector<Hit> hits[13][60];      // by lunar month 1..12 and cycle day
+  bool monthDone[13] = {};
 };
 
 // What the rules read of the displayed day.
@@ -58,12 +70,15 @@ struct RuleDay {
 
 // The first lineCount lines of the file, decoded; an empty line keeps its
 // place, since a line's position is part of some rules.
-static const std::vector<StarLine>& StarLines(int fileIndex, int lineCount) {
+static bool ReadsOnlyMonthAndCycle(int k, bool good);
+
+static StarTable& StarTableOf(int fileIndex, int lineCount) {
   static StarTable tables[2];
-  StarTable& table = tables[fileIndex == kGoodStarFile ? 0 : 1];
-  if (table.loads == TextLoadCount(fileIndex)) return table.lines;
+  const bool good = fileIndex == kGoodStarFile;
+  StarTable& table = tables[good ? 0 : 1];
+  if (table.loads == TextLoadCount(fileIndex)) return table;
+  table = StarTable();
   table.loads = TextLoadCount(fileIndex);
-  table.lines.clear();
   const LineList& lines = TextLines(fileIndex);
   const size_t n = std::min<size_t>(lineCount, lines.size());
   for (size_t p = 0; p < n; ++p) {
@@ -73,9 +88,14 @@ static const std::vector<StarLine>& StarLines(int fileIndex, int lineCount) {
       x.values[i] = i < bytes.size() ? static_cast<uint8_t>(static_cast<uint8_t>(bytes[i]) - 154) : -1;
     for (size_t i = kFirstEffect; i < bytes.size(); ++i)
       x.effects.push_back(ActivityCodeValue(static_cast<uint8_t>(bytes[i])));
+    if (!ReadsOnlyMonthAndCycle(x[0], good)) table.dayLines.push_back(static_cast<uint8_t>(p + 1));
     table.lines.push_back(std::move(x));
   }
-  return table.lines;
+  return table;
+}
+
+static const std::vector<StarLine>& StarLines(int fileIndex, int lineCount) {
+  return StarTableOf(fileIndex, lineCount).lines;
 }
 
 static RuleDay TheDay() {
@@ -208,23 +228,79 @@ static int BadFindings(const StarLine& x, int p, const RuleDay& d) {
   return 0;
 }
 
+// The rules that read nothing of the day but its lunar month, its stem, its
+// branch and its cycle day (and the line's position).
+static bool ReadsOnlyMonthAndCycle(int k, bool good) {
+  if (good) return k != 52;
+  switch (k) {
+    case 8: case 9: case 12: case 64: case 73: case 34: case 46: case 36:
+    case 68: case 71: case 23: case 48: case 29:
+      return false;
+    default:
+      return true;
+  }
+}
+
+static int Findings(const StarLine& x, int p, const RuleDay& d, bool good) {
+  return good ? GoodFindings(x, p, d) : BadFindings(x, p, d);
+}
+
+// The findings of the month-and-cycle lines for every cycle day of month m.
+static void WorkOutMonth(StarTable& table, int m, bool good) {
+  for (int cycle = 0; cycle < 60; ++cycle) {
+    RuleDay d{};
+    d.stem = cycle % 10;
+    d.branch = cycle % 12;
+    d.cycle = cycle;
+    d.lunarMonth = m;
+    std::vector<Hit>& hits = table.hits[m][cycle];
+    hits.clear();
+    for (size_t p = 1; p <= table.lines.size(); ++p) {
+      const StarLine& x = table.lines[p - 1];
+      if (x[0] < 0 || !ReadsOnlyMonthAndCycle(x[0], good)) continue;
+      const int n = Findings(x, static_cast<int>(p), d, good);
+      if (n > 0) hits.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(n)});
+    }
+  }
+  table.monthDone[m] = true;
+}
+
 static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, bool good) {
   set.reset();
   const RuleDay day = TheDay();
-  const std::vector<StarLine>& lines = StarLines(fileIndex, lineCount);
-  for (size_t p = 1; p <= lines.size(); ++p) {
+  StarTable& table = StarTableOf(fileIndex, lineCount);
+  const std::vector<StarLine>& lines = table.lines;
+  auto show = [&](size_t p, int findings) {
+    const StarLine& x = lines[p - 1];
+    const ListItem& name = EntryItem(section, x[0]);
+    for (int f = 0; f < findings; ++f) WriteListItem(name, 1, 80);
+    set.set(static_cast<size_t>(x[0]));
+  };
+
+  const int m = day.lunarMonth;
+  if (m < 1 || m > 12 || day.cycle < 0 || day.cycle >= 60) {
+    for (size_t p = 1; p <= lines.size(); ++p) {
+      const StarLine& x = lines[p - 1];
+      if (x[0] < 0) continue;
+      const int findings = Findings(x, static_cast<int>(p), day, good);
+      if (findings > 0) show(p, findings);
+    }
+    EndList(2);
+    return;
+  }
+  if (!table.monthDone[m]) WorkOutMonth(table, m, good);
+
+  // The worked-out hits and the lines read now, in line order.
+  const std::vector<Hit>& hits = table.hits[m][day.cycle];
+  size_t h = 0;
+  for (const uint8_t p : table.dayLines) {
+    for (; h < hits.size() && hits[h].position < p; ++h) show(hits[h].position, hits[h].findings);
     const StarLine& x = lines[p - 1];
     if (x[0] < 0) continue;
-    const int findings =
-        good ? GoodFindings(x, static_cast<int>(p), day) : BadFindings(x, static_cast<int>(p), day);
-    if (findings == 0) continue;
-    const std::string_view name = LookupEntryView(section, x[0]);
-    for (int f = 0; f < findings; ++f) {
-      WriteWrappedText(name, 1, 80);
-      WriteText(", ");
-    }
-    set.set(x[0]);
+    const int findings = Findings(x, p, day, good);
+    if (findings > 0) show(p, findings);
   }
+  for (; h < hits.size(); ++h) show(hits[h].position, hits[h].findings);
   EndList(2);
 }
 
