@@ -146,3 +146,35 @@ TEST_F(TextWriters, AListEndsWithAFullStop) {
 }
 
 }  // namespace
+
+// A list item made ready once must write what the wrapped text and its
+// separator write, from every column, on the last row too (where a wrap
+// scrolls), for plain texts and for those that take the word-by-word path.
+TEST_F(TextWriters, ListItemWritesWhatTheWrappedTextAndSeparatorWrite) {
+  const std::string texts[] = {"Thiên đức", "  Nguyệt  phá ", "Sát cống", "x",
+                               std::string(30, 'a'), std::string(31, 'b'), "a\nb", ""};
+  const char* separators[] = {", ", ","};
+  auto snapshot = [] {
+    std::string cells;
+    for (const auto& row : ShadowScreen)
+      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
+    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
+  };
+  for (const std::string& utf8 : texts)
+    for (const char* separator : separators)
+      for (int row : {1, 23})
+        for (int column = 1; column <= 80; ++column)
+          for (int margin : {80, 60}) {
+            const std::string text = T(utf8.c_str());
+            ClearWindow();
+            MoveCursor(column, row);
+            WriteWrappedText(text, 13, static_cast<uint8_t>(margin));
+            WriteText(separator);
+            const std::string expected = snapshot();
+            ClearWindow();
+            MoveCursor(column, row);
+            WriteListItem(MakeListItem(text, separator), 13, static_cast<uint8_t>(margin));
+            ASSERT_EQ(snapshot(), expected)
+                << "'" << utf8 << "' '" << separator << "' from " << column << "," << row;
+          }
+}
