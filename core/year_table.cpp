@@ -155,11 +155,34 @@ void StepLunarDay() {
   StoreState(s);
 }
 
-// Steps through the calendar from 1 January up to the cursor's solar day.
+// Moves `days` days on, a whole lunar month at a time: the same state as
+// `days` calls of Step, since within one entry a step only counts the day
+// and the year test gives the same answer on every day of an entry.
+static inline void Advance(WalkState& s, int days, uint16_t solarYear) {
+  while (days > 0) {
+    const int left = YearCalendar.lunarMonthLength[s.lunarIndex] - s.lunarDay;
+    if (days <= left) {
+      s.lunarDay = static_cast<uint8_t>(s.lunarDay + days);
+      days = 0;
+    } else {
+      days -= left + 1;
+      s.lunarDay = 1;
+      ++s.lunarIndex;
+    }
+    if (YearCalendar.lunarMonthNumber[s.lunarIndex] < YearCalendar.firstLunarMonth &&
+        s.lunarYear < solarYear)
+      ++s.lunarYear;
+  }
+}
+
+// Walks from 1 January up to the cursor's solar day: the solar months give
+// the number of days and the term-month branch, the lunar list then takes
+// them all at once.
 static void WalkSteps() {
   WalkState s = CursorState();
-  const uint16_t solarYear = DayCursor.solarYear;
   uint8_t branch = DayCursor.monthTermBranch;
+  int total = 0;
+  bool reached = false;
   for (int m = 1; m <= 12; ++m) {
     const int length = YearCalendar.solarMonthLength[m];
     const bool last = m == DayCursor.solarMonth && DayCursor.solarDay <= length;
@@ -167,12 +190,14 @@ static void WalkSteps() {
     // The term-month branch steps on the month's first-term day.
     if (YearCalendar.termDayFirst[m] >= 1 && YearCalendar.termDayFirst[m] <= days)
       branch = (branch + 1) % 12;
-    for (int d = 1; d <= days; ++d) Step(s, solarYear);
+    total += days;
     if (last) {
-      DayCursor.lunarMonth = YearCalendar.lunarMonthNumber[s.lunarIndex];
+      reached = true;
       break;
     }
   }
+  Advance(s, total, DayCursor.solarYear);
+  if (reached) DayCursor.lunarMonth = YearCalendar.lunarMonthNumber[s.lunarIndex];
   StoreState(s);
   DayCursor.monthTermBranch = branch;
 }

@@ -238,6 +238,60 @@ TEST_F(YearTableTest, LeapFlagFollowsTheLeapEntry) {
   EXPECT_EQ(DayCursor.lunarYear, 2001);
 }
 
+// The walk takes whole months at once; stepping day by day from 31 December
+// is the reference it must agree with on every day of the year in
+// YearCalendar.record.
+static void ExpectWalkMatchesSteps(uint16_t year, const std::string& what) {
+  DayCursor.solarYear = year;
+  StartWalk();
+  const DayCursorRecord start = DayCursor;
+  DayCursorRecord stepped = start;
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= YearCalendar.solarMonthLength[m]; ++d) {
+      DayCursor = stepped;
+      StepLunarDay();
+      stepped = DayCursor;
+      DayCursor = start;
+      DayCursor.solarDay = static_cast<uint8_t>(d);
+      DayCursor.solarMonth = static_cast<uint8_t>(m);
+      WalkToDay();
+      const std::string at = what + " " + std::to_string(d) + "/" + std::to_string(m);
+      ASSERT_EQ(DayCursor.lunarDay, stepped.lunarDay) << at;
+      ASSERT_EQ(DayCursor.lunarIndex, stepped.lunarIndex) << at;
+      ASSERT_EQ(DayCursor.lunarYear, stepped.lunarYear) << at;
+      ASSERT_EQ(DayCursor.lunarMonth, YearCalendar.lunarMonthNumber[stepped.lunarIndex]) << at;
+    }
+  }
+}
+
+TEST_F(YearTableTest, WalkAgreesWithDayByDaySteps) {
+  for (int y = 1802; y <= 2100; ++y) {
+    SetupYear(static_cast<uint16_t>(y));
+    ExpectWalkMatchesSteps(static_cast<uint16_t>(y), std::to_string(y));
+  }
+  // Records the table does not hold: a leap first entry, a start on the
+  // last day of entry 1, a first month 1 (the year test never passes),
+  // other length patterns.
+  struct Case { int first, leapIndex, startDay, bits; };
+  const Case cases[] = {
+      {11, 0, 10, 0xAAAA}, {11, 1, 10, 0xAAAA}, {11, 5, 30, 0xAAAA}, {12, 2, 29, 0x5555},
+      {12, 0, 1, 0xFFFF},  {10, 3, 15, 0x0000}, {1, 0, 20, 0xAAAA},  {12, 13, 29, 0x1234},
+  };
+  for (const Case& c : cases) {
+    YearRecord r = MadeRecord(c.first, c.leapIndex);
+    r[12] = static_cast<uint8_t>(c.startDay);
+    r[15] = static_cast<uint8_t>(c.bits >> 8);
+    r[16] = static_cast<uint8_t>(c.bits & 0xFF);
+    for (int year : {2001, 2004}) {
+      SetupYear(static_cast<uint16_t>(year));
+      YearCalendar.record = r;
+      ExpectWalkMatchesSteps(static_cast<uint16_t>(year),
+                             "made " + std::to_string(c.first) + "/" + std::to_string(c.leapIndex) +
+                                 "/" + std::to_string(c.startDay) + " " + std::to_string(year));
+    }
+  }
+}
+
 static std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
   const std::string path = testing::TempDir() +
                            testing::UnitTest::GetInstance()->current_test_info()->name() +
