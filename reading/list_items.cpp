@@ -38,17 +38,19 @@ int TableOf(int section) {
   }
 }
 
+std::array<ItemTable, 5> entryTables;
+ItemTable clashTables[2];
+ListItem other;
+
 }  // namespace
 
 const ListItem& EntryItem(int section, int entry) {
-  static std::array<ItemTable, 5> tables;
-  static ListItem other;
   const int t = TableOf(section);
   if (t < 0 || entry < 0 || entry >= kEntries) {
     other = MakeListItem(LookupEntryView(section, entry), ", ");
     return other;
   }
-  ItemTable& table = tables[static_cast<size_t>(t)];
+  ItemTable& table = entryTables[static_cast<size_t>(t)];
   table.Refresh(kEntries);
   const size_t k = static_cast<size_t>(entry);
   if (!table.items[k]) table.items[k] = MakeListItem(LookupEntryView(section, entry), ", ");
@@ -56,13 +58,11 @@ const ListItem& EntryItem(int section, int entry) {
 }
 
 const ListItem& ClashItem(int c, bool dayPage) {
-  static ItemTable tables[2];
-  static ListItem other;
   if (c < 0 || c >= 60) {
     other = MakeListItem("", dayPage ? ", " : ",");
     return other;
   }
-  ItemTable& table = tables[dayPage ? 0 : 1];
+  ItemTable& table = clashTables[dayPage ? 0 : 1];
   table.Refresh(60);
   const size_t k = static_cast<size_t>(c);
   if (!table.items[k]) {

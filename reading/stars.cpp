@@ -3,6 +3,7 @@
 #include "reading/stars.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ StarSet BadStarSet;
 // Settings sections of the star names, entry K for star K.
 static constexpr int kGoodStarSection = 10;
 static constexpr int kBadStarSection = 11;
+// Lines beyond this are never read, so that a line's position fits the
+// masks of the lines of one star.
+static constexpr size_t kMaxStarLines = 128;
 // x13 on: the effect codes of a star line.
 static constexpr size_t kFirstEffect = 13;
 
@@ -56,6 +60,11 @@ struct StarTable {
   // so their findings are worked out once for each month and cycle day;
   // the lines of the other rules are read on every page.
   std::vector<uint8_t> dayLines;      // positions of the other lines
+  // By position - 1: the lines (bit q for position q + 1) of the same star.
+  std::vector<std::array<uint64_t, 2>> sameStar;
+  // What the last ShowStars wrote: the lines in order, and their stars.
+  std::vector<uint8_t> shownLines;
+  StarSet shownStars;
   std::vector<Hit> hits[13][60];      // by lunar month 1..12 and cycle day
   bool monthDone[13] = {};
 };
@@ -80,7 +89,7 @@ static StarTable& StarTableOf(int fileIndex, int lineCount) {
   table = StarTable();
   table.loads = TextLoadCount(fileIndex);
   const LineList& lines = TextLines(fileIndex);
-  const size_t n = std::min<size_t>(lineCount, lines.size());
+  const size_t n = std::min({static_cast<size_t>(lineCount), kMaxStarLines, lines.size()});
   for (size_t p = 0; p < n; ++p) {
     const std::string& bytes = lines[p];
     StarLine x;
@@ -91,12 +100,13 @@ static StarTable& StarTableOf(int fileIndex, int lineCount) {
     if (!ReadsOnlyMonthAndCycle(x[0], good)) table.dayLines.push_back(static_cast<uint8_t>(p + 1));
     table.lines.push_back(std::move(x));
   }
+  table.sameStar.assign(table.lines.size(), {0, 0});
+  for (size_t p = 0; p < table.lines.size(); ++p)
+    for (size_t q = 0; q < table.lines.size(); ++q)
+      if (table.lines[q][0] == table.lines[p][0]) table.sameStar[p][q / 64] |= uint64_t{1} << (q % 64);
   return table;
 }
 
-static const std::vector<StarLine>& StarLines(int fileIndex, int lineCount) {
-  return StarTableOf(fileIndex, lineCount).lines;
-}
 
 static RuleDay TheDay() {
   const DayValuesRecord& v = DayValues;
@@ -270,8 +280,10 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
   const RuleDay day = TheDay();
   StarTable& table = StarTableOf(fileIndex, lineCount);
   const std::vector<StarLine>& lines = table.lines;
+  table.shownLines.clear();
   auto show = [&](size_t p, int findings) {
     const StarLine& x = lines[p - 1];
+    table.shownLines.push_back(static_cast<uint8_t>(p));
     const ListItem& name = EntryItem(section, x[0]);
     for (int f = 0; f < findings; ++f) WriteListItem(name, 1, 80);
     set.set(static_cast<size_t>(x[0]));
@@ -285,6 +297,7 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
       const int findings = Findings(x, static_cast<int>(p), day, good);
       if (findings > 0) show(p, findings);
     }
+    table.shownStars = set;
     EndList(2);
     return;
   }
@@ -301,6 +314,7 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
     if (findings > 0) show(p, findings);
   }
   for (; h < hits.size(); ++h) show(hits[h].position, hits[h].findings);
+  table.shownStars = set;
   EndList(2);
 }
 
@@ -348,16 +362,39 @@ static void ApplyGoodEffect(int e) {
   }
 }
 
-void ScoreStars() {
-  for (const StarLine& x : StarLines(kGoodStarFile, kGoodStarLines)) {
-    if (x[0] < 0 || !GoodStarSet.test(x[0])) continue;
-    for (int e : x.effects) ApplyGoodEffect(e);
+// Calls apply(x) for each line, in line order, whose star is in the set.
+// When the set holds only stars the page wrote, those lines are the ones
+// written and the others of their stars.
+template <typename Apply>
+static void ForLinesOfStars(int fileIndex, int lineCount, const StarSet& set, Apply apply) {
+  const StarTable& table = StarTableOf(fileIndex, lineCount);
+  if ((set & ~table.shownStars).none()) {
+    uint64_t lines[2] = {0, 0};
+    for (const uint8_t p : table.shownLines) {
+      lines[0] |= table.sameStar[p - 1][0];
+      lines[1] |= table.sameStar[p - 1][1];
+    }
+    for (int w = 0; w < 2; ++w)
+      for (uint64_t bits = lines[w]; bits != 0; bits &= bits - 1) {
+        const StarLine& x = table.lines[static_cast<size_t>(w * 64 + __builtin_ctzll(bits))];
+        if (set.test(static_cast<size_t>(x[0]))) apply(x);
+      }
+    return;
   }
-  for (const StarLine& x : StarLines(kBadStarFile, kBadStarLines)) {
-    if (x[0] < 0 || !BadStarSet.test(x[0])) continue;
+  for (const StarLine& x : table.lines)
+    if (x[0] >= 0 && set.test(static_cast<size_t>(x[0]))) apply(x);
+}
+
+void ScoreStars() {
+  ForLinesOfStars(kGoodStarFile, kGoodStarLines, GoodStarSet, [](const StarLine& x) {
+    for (int e : x.effects) ApplyGoodEffect(e);
+  });
+  // The good stars may have narrowed the bad ones that count.
+  const StarSet bad = BadStarSet;
+  ForLinesOfStars(kBadStarFile, kBadStarLines, bad, [](const StarLine& x) {
     for (int e : x.effects) {
       if (e >= 1 && e <= kActivityCount) AddToActivity(e, 1);
       if (e <= -1 && e >= -kActivityCount) AddToActivity(-e, -1);
     }
-  }
+  });
 }

@@ -314,6 +314,12 @@ TEST_F(StarsTest, EffectCodes) {
       {"96 with bad star 61", {StarLine(6, always, {96})}, {StarLine(61, always)}, {},
        {{1, -1}, {52, -1}}},
       {"a star not on the day does nothing", {StarLine(7, {}, {99})}, {}, {}, {{1, 0}}},
+      // Every line of a star acts once the star is on the day, its lines
+      // that did not find the day too, in line order.
+      {"both lines of a star, one not on the day",
+       {StarLine(8, {}, {-5, 6}), StarLine(9, always, {1}), StarLine(8, always, {98, 2})},
+       {StarLine(30, {}, {3}), StarLine(30, always, {4})}, {{5, -3}},
+       {{5, 0}, {6, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
   };
   for (const Case& k : cases) {
     SetGood(k.good);
