@@ -1,8 +1,10 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "console/device.h"
 
@@ -23,7 +25,9 @@ static ScreenCell& CellAt(int column, int row) {
 }
 
 static void ClearRow(int row, int fromColumn) {
-  for (int c = fromColumn; c <= WindowWidth(); ++c) CellAt(c, row) = {' ', attribute};
+  if (fromColumn > WindowWidth()) return;
+  ScreenCell* first = &CellAt(fromColumn, row);
+  std::fill(first, first + (WindowWidth() - fromColumn + 1), ScreenCell{' ', attribute});
 }
 
 static void ScrollUp() {
@@ -73,7 +77,11 @@ void SetAttribute(uint8_t newAttribute) { attribute = newAttribute; }
 uint8_t CurrentAttribute() { return attribute; }
 
 void ClearWindow() {
-  for (int r = 1; r <= WindowHeight(); ++r) ClearRow(r, 1);
+  // One row blanked, then copied: a copy of a row is cheaper than a fill.
+  ClearRow(1, 1);
+  const ScreenCell* firstRow = &CellAt(1, 1);
+  for (int r = 2; r <= WindowHeight(); ++r)
+    std::memcpy(&CellAt(1, r), firstRow, sizeof(ScreenCell) * WindowWidth());
   cursorColumn = 1;
   cursorRow = 1;
 }
@@ -120,55 +128,137 @@ void WriteChar(uint8_t byte) {
 // feed and carriage return.
 static bool IsControlByte(uint8_t b) { return b < 14 && ((0x2580 >> b) & 1) != 0; }
 
-// Padding, the last column, the wrap and the control bytes. Kept out of
-// WriteText so that its short path needs no saved registers.
-[[gnu::noinline]] static void WriteTextGeneral(std::string_view text, int width) {
-  for (int i = static_cast<int>(text.size()); i < width; ++i) WriteChar(' ');
-  // Plain bytes that stay on the cursor's row go straight into the cells;
-  // the last column, the wrap and the control bytes go through WriteChar.
-  const int lastColumn = WindowWidth();
-  const uint8_t cellAttribute = attribute;
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t room = static_cast<size_t>(std::max(lastColumn - cursorColumn, 0));
-    const size_t run = std::min(text.size() - i, room);
-    ScreenCell* cell = &CellAt(cursorColumn, cursorRow);
-    size_t k = 0;
-    for (; k < run; ++k) {
-      const uint8_t b = static_cast<uint8_t>(text[i + k]);
-      if (IsControlByte(b)) break;
-      cell[k] = {b, cellAttribute};
-    }
-    i += k;
-    cursorColumn += static_cast<int>(k);
-    if (i < text.size()) WriteChar(static_cast<uint8_t>(text[i++]));
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// A cell as the 16 bits it is in memory, so that one store writes it whole.
+static uint16_t CellBits(uint8_t character, uint8_t cellAttribute) {
+  if constexpr (kLittleEndian) {
+    return static_cast<uint16_t>(character | cellAttribute << 8);
+  } else {
+    return static_cast<uint16_t>(cellAttribute | character << 8);
   }
 }
 
+// Eight bytes at a time, as the word they load into: whether any is below
+// 14, which every control byte is (exact for any bound up to 128).
+static bool HasByteBelow14(uint64_t bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  return ((bytes - kOnes * 14) & ~bytes & kOnes * 0x80) != 0;
+}
+
+// The four low bytes of `bytes` spread one to each 16-bit lane, the
+// attribute in the high byte of every lane: four little-endian cells.
+static uint64_t FourCells(uint64_t bytes, uint64_t attributeLanes) {
+  bytes &= 0xFFFFFFFF;
+  bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFF;
+  bytes = (bytes | bytes << 8) & 0x00FF00FF00FF00FF;
+  return bytes | attributeLanes;
+}
+
+// Writes eight bytes into eight cells, unless one of them is below 14.
+static bool WriteEightCells(ScreenCell* cell, const uint8_t* byte,
+                            uint64_t attributeLanes) {
+  uint64_t bytes;
+  std::memcpy(&bytes, byte, sizeof bytes);
+  if (HasByteBelow14(bytes)) return false;
+  const uint64_t cells[2] = {FourCells(bytes, attributeLanes),
+                             FourCells(bytes >> 32, attributeLanes)};
+  std::memcpy(static_cast<void*>(cell), cells, sizeof cells);
+  return true;
+}
+
+// Writes bytes into consecutive cells up to the first control byte; returns
+// how many it wrote. The caller has checked that they stay on the row.
+static size_t WriteBytes(ScreenCell* cell, const uint8_t* byte, size_t count,
+                         uint8_t cellAttribute) {
+  size_t done = 0;
+  for (; done < count; ++done) {
+    if (byte[done] < 14 && IsControlByte(byte[done])) break;
+    const uint16_t bits = CellBits(byte[done], cellAttribute);
+    std::memcpy(static_cast<void*>(cell + done), &bits, sizeof bits);
+  }
+  return done;
+}
+
+// The same for eight bytes or more, a word of eight at a time while none
+// holds a byte below 14. The last word may overlap the one before it, which
+// only writes the same cells again.
+static size_t WriteWords(ScreenCell* cell, const uint8_t* byte, size_t count,
+                         uint8_t cellAttribute) {
+  size_t done = 0;
+  if constexpr (kLittleEndian) {
+    const uint64_t attributeLanes = 0x0100010001000100 * uint64_t{cellAttribute};
+    while (done + 8 <= count && WriteEightCells(cell + done, byte + done, attributeLanes))
+      done += 8;
+    if (done + 8 > count && done < count &&
+        WriteEightCells(cell + count - 8, byte + count - 8, attributeLanes))
+      return count;
+  }
+  // The word that held a low byte, one byte at a time.
+  return done + WriteBytes(cell + done, byte + done, count - done, cellAttribute);
+}
+
+// Either of the two, by length.
+static size_t WritePlainRun(ScreenCell* cell, const uint8_t* byte, size_t count,
+                            uint8_t cellAttribute) {
+  return count >= 8 ? WriteWords(cell, byte, count, cellAttribute)
+                    : WriteBytes(cell, byte, count, cellAttribute);
+}
+
+// The last column, the wrap and the control bytes. Kept out of WriteText
+// so that its short path needs no saved registers.
+[[gnu::noinline]] static void WriteTextGeneral(std::string_view text, int width) {
+  // Blanks that stay before the last column go straight into the cells.
+  const int padding = std::max(width - static_cast<int>(text.size()), 0);
+  const int direct = std::min(padding, std::max(WindowWidth() - cursorColumn, 0));
+  ScreenCell* blank = &CellAt(cursorColumn, cursorRow);
+  std::fill(blank, blank + direct, ScreenCell{' ', attribute});
+  cursorColumn += direct;
+  for (int i = direct; i < padding; ++i) WriteChar(' ');
+  // Plain bytes that stay on the cursor's row go straight into the cells;
+  // the last column, the wrap and the control bytes go through WriteChar.
+  const uint8_t* byte = reinterpret_cast<const uint8_t*>(text.data());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t room = static_cast<size_t>(std::max(WindowWidth() - cursorColumn, 0));
+    const size_t run = std::min(text.size() - i, room);
+    const size_t written =
+        WritePlainRun(&CellAt(cursorColumn, cursorRow), byte + i, run, attribute);
+    i += written;
+    cursorColumn += static_cast<int>(written);
+    if (i < text.size()) WriteChar(byte[i++]);
+  }
+}
+
+// The cursor after the bytes written on its row, then the rest of the
+// text, from its first control byte, through the general path.
+static void FinishRowText(std::string_view text, size_t written) {
+  cursorColumn += static_cast<int>(written);
+  if (written < text.size()) WriteTextGeneral(text.substr(written), 0);
+}
+
+// Kept out of WriteText because the word constants need registers that
+// the many short texts would otherwise save and restore.
+[[gnu::noinline]] static void WriteLongRowText(std::string_view text, ScreenCell* cell) {
+  FinishRowText(text, WriteWords(cell, reinterpret_cast<const uint8_t*>(text.data()),
+                                 text.size(), attribute));
+}
+
 void WriteText(std::string_view text, int width) {
-  // Most texts are short runs that end before the last column: those go
-  // into the cells without the general path's set-up. Bytes below 14 are
-  // rare, so only they are looked at twice.
+  // Most texts need no padding and end before the window's right edge:
+  // those go straight into the cells of the cursor's row.
   const int size = static_cast<int>(text.size());
-  if (size < width || cursorColumn + size >= WindowWidth()) {
+  if (size < width || cursorColumn + size > WindowWidth()) {
     WriteTextGeneral(text, width);
     return;
   }
-  const uint8_t* byte = reinterpret_cast<const uint8_t*>(text.data());
-  const uint8_t* const end = byte + size;
   ScreenCell* cell = &CellAt(cursorColumn, cursorRow);
-  const uint8_t cellAttribute = attribute;
-  for (; byte != end; ++byte, ++cell) {
-    if (*byte < 14 && IsControlByte(*byte)) break;
-    *cell = {*byte, cellAttribute};
+  if (text.size() >= 8) {
+    WriteLongRowText(text, cell);
+    return;
   }
-  const int written = size - static_cast<int>(end - byte);
-  cursorColumn += written;
-  // From a control byte on; no padding is due.
-  if (byte != end) {
-    text.remove_prefix(static_cast<size_t>(written));
-    WriteTextGeneral(text, 0);
-  }
+  FinishRowText(text, WriteBytes(cell, reinterpret_cast<const uint8_t*>(text.data()),
+                                 text.size(), attribute));
 }
 
 void WriteNumber(long value, int width) {

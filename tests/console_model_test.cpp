@@ -2,6 +2,7 @@
 // field widths and clearing, read back from the shadow screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -187,6 +188,60 @@ TEST_F(ConsoleModel, ControlBytesActInsteadOfShowing) {
   WriteText("\rX\nY\bZ");
   EXPECT_EQ(ScreenRowText(1), "Xbcd");
   EXPECT_EQ(ScreenRowText(2), " Z");  // Y written over
+}
+
+// WriteText must come out as its blanks and bytes would one WriteChar at a
+// time: texts of eight bytes and more go in words of eight, shorter ones and
+// those reaching the last column take other paths. Each text is written from
+// every column of a narrow window, so words end before, at and past its edge.
+TEST_F(ConsoleModel, WritingATextMatchesWritingItsBytesOneByOne) {
+  struct Case {
+    std::string text;
+    int width;
+  };
+  const Case cases[] = {
+      {"abcdefg", 0},
+      {"abcdefgh", 0},
+      {"abcdefghijklmnopq", 0},            // two words and an overlapping last
+      {"abcdefghijklmnopqrstuvwxyz", 0},   // longer than the window
+      {"abc\ndefghijk", 0},                // control byte in the first word
+      {"abcdefghij\rkl", 0},               // in the overlapping last word
+      {"abcdefgh\bijklmnop\aq", 0},
+      {std::string("ab\x01\x0B\x0C\x09\x0E\xFFzz", 10), 0},  // low but shown
+      {std::string("\x80\x0D\x7F\x0A\x8E\x8D\x8C\x8Bxyz", 12), 0},
+      {"abcdefghi", 12},                   // blanks, then a word
+      {"ab", 16},
+      {"", 3},
+  };
+  for (const Case& c : cases) {
+    for (int column = 1; column <= 20; ++column) {
+      ScreenCell byOneByte[kScreenRows][kScreenColumns];
+      int wantColumn = 0, wantRow = 0;
+      for (bool whole : {false, true}) {
+        FillScreen();
+        OpenWindow(3, 2, 22, 4, 0x1E);
+        MoveCursor(column, 3);
+        if (whole) {
+          WriteText(c.text, c.width);
+        } else {
+          for (int i = static_cast<int>(c.text.size()); i < c.width; ++i) WriteChar(' ');
+          for (char b : c.text) WriteChar(static_cast<uint8_t>(b));
+          std::copy(&ShadowScreen[0][0], &ShadowScreen[0][0] + kScreenRows * kScreenColumns,
+                    &byOneByte[0][0]);
+          wantColumn = CursorColumn();
+          wantRow = CursorRow();
+        }
+      }
+      int differing = 0;
+      for (int r = 0; r < kScreenRows; ++r)
+        for (int k = 0; k < kScreenColumns; ++k)
+          differing += ShadowScreen[r][k].character != byOneByte[r][k].character ||
+                       ShadowScreen[r][k].attribute != byOneByte[r][k].attribute;
+      EXPECT_EQ(differing, 0) << c.text << " from column " << column;
+      EXPECT_EQ(CursorColumn(), wantColumn) << c.text << " from column " << column;
+      EXPECT_EQ(CursorRow(), wantRow) << c.text << " from column " << column;
+    }
+  }
 }
 
 TEST_F(ConsoleModel, TextModeResetsWindowAttributeAndFont) {
