@@ -1,8 +1,10 @@
 // reading/characteristics.cpp: the stem-branch and characteristics lines.
 #include "reading/characteristics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/colour_scheme.h"
@@ -117,21 +119,54 @@ static void WriteSolarTerm() {
   SetAttribute(Colour(3));
 }
 
+// Where the first record of each date lies in an eclipse list, sorted by
+// date. The lists are open to every reader and writer, and a list changed
+// in place keeps its address and size, so the index keeps the bytes it was
+// built from: one contiguous comparison a page, far cheaper than scanning
+// the records, tells it is still the list's.
+struct EclipseIndex {
+  std::vector<uint8_t> source;
+  std::vector<std::pair<uint32_t, uint32_t>> byDate;  // date key, offset
+};
+
+static uint32_t DateKey(unsigned day, unsigned month, unsigned year) {
+  return year << 16 | month << 8 | day;
+}
+
+static void BuildEclipseIndex(const std::vector<uint8_t>& list, size_t recordSize,
+                              EclipseIndex& index) {
+  index.source = list;
+  index.byDate.clear();
+  // An incomplete record at the end is never read.
+  for (size_t at = 0; at + recordSize <= list.size(); at += recordSize)
+    index.byDate.push_back(
+        {DateKey(list[at], list[at + 1], list[at + 2] * 100u + list[at + 3]),
+         static_cast<uint32_t>(at)});
+  // Of the records of one date the first in the list is the one shown.
+  std::stable_sort(index.byDate.begin(), index.byDate.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  index.byDate.erase(std::unique(index.byDate.begin(), index.byDate.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     index.byDate.end());
+}
+
 // The offset of the first record of the list for the displayed date, or
-// npos. An incomplete record at the end is never read.
-static size_t FindEclipse(const std::vector<uint8_t>& list, size_t recordSize) {
+// npos.
+static size_t FindEclipse(const std::vector<uint8_t>& list, size_t recordSize,
+                          EclipseIndex& index) {
+  if (index.source != list) BuildEclipseIndex(list, recordSize, index);
   const DayCursorRecord& c = DayCursor;
-  for (size_t at = 0; at + recordSize <= list.size(); at += recordSize) {
-    if (list[at] == c.solarDay && list[at + 1] == c.solarMonth &&
-        list[at + 2] * 100 + list[at + 3] == c.solarYear)
-      return at;
-  }
-  return std::string::npos;
+  const uint32_t key = DateKey(c.solarDay, c.solarMonth, c.solarYear);
+  const auto it = std::lower_bound(index.byDate.begin(), index.byDate.end(), key,
+                                   [](const auto& e, uint32_t k) { return e.first < k; });
+  if (it == index.byDate.end() || it->first != key) return std::string::npos;
+  return it->second;
 }
 
 static void WriteSolarEclipse() {
   const std::vector<uint8_t>& list = SolarEclipseList;
-  const size_t at = FindEclipse(list, kSolarEclipseRecordSize);
+  static EclipseIndex index;
+  const size_t at = FindEclipse(list, kSolarEclipseRecordSize, index);
   if (at == std::string::npos) return;
   struct City {
     std::string_view first, second;
@@ -154,7 +189,8 @@ static void WriteSolarEclipse() {
 
 static void WriteLunarEclipse() {
   const std::vector<uint8_t>& list = LunarEclipseList;
-  const size_t at = FindEclipse(list, kLunarEclipseRecordSize);
+  static EclipseIndex index;
+  const size_t at = FindEclipse(list, kLunarEclipseRecordSize, index);
   if (at == std::string::npos) return;
   SetAttribute(Colour(14));
   WriteWord(EditionTextView("Nguyệt"));

@@ -181,6 +181,36 @@ TEST_F(CharacteristicsTest, EclipsesFromTheirRecords) {
   EXPECT_EQ(FindOnRow(2, "thực"), 0);
 }
 
+// A list written over in place (same address, same size) or read again
+// from a file is what the next page shows.
+TEST_F(CharacteristicsTest, ChangedEclipseListsAreSeen) {
+  const auto shown = [](int d, int m, int y) {
+    Draw(d, m, y);
+    const std::string line = PageRow(1) + PageRow(2);
+    return std::string(line.find("Nhật thực") != std::string::npos ? "S" : "") +
+           (line.find("Nguyệt thực") != std::string::npos ? "L" : "");
+  };
+  AddSolarEclipse(9, 3, 2016, {9, 7, 5, 0, 0, 0, 0, 0, 0});
+  AddLunarEclipse(9, 3, 2016, {23, 5, 1, 40, 1, 5});
+  EXPECT_EQ(shown(9, 3, 2016), "SL");
+  EXPECT_EQ(shown(10, 3, 2016), "");
+  SolarEclipseList[0] = 10;
+  EXPECT_EQ(shown(9, 3, 2016), "L");
+  EXPECT_EQ(shown(10, 3, 2016), "S");
+  LunarEclipseList[3] = 17;  // 9/3/2017
+  EXPECT_EQ(shown(9, 3, 2016), "");
+  EXPECT_EQ(shown(9, 3, 2017), "L");
+
+  std::vector<uint8_t> lunar = DateBytes(11, 3, 2016);
+  lunar.insert(lunar.end(), {23, 5, 1, 40, 1, 5});
+  const std::string path =
+      WriteBytes("lunar.dat", std::string(lunar.begin(), lunar.end()));
+  ASSERT_TRUE(LoadEclipseFile(path, LunarEclipseList).ok);
+  EXPECT_EQ(shown(9, 3, 2017), "");
+  EXPECT_EQ(shown(11, 3, 2016), "L");
+  EXPECT_EQ(shown(10, 3, 2016), "S");
+}
+
 // The real eclipses as the page shows them, once the eclipse files are made.
 TEST_F(CharacteristicsTest, RealEclipses) {
   if (!DataFileExists("NhTh-vn.dat") || !DataFileExists("NgTh-vn.dat"))
