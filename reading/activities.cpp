@@ -1,6 +1,7 @@
 // reading/activities.cpp: the activity selection and its two lines.
 #include "reading/activities.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "almanac/say.h"
@@ -26,36 +27,64 @@ void SelectActivities() {
   ActivityScores[kAllActivities] = 0;
 
   // The exchange sort, not a stable one: the order it leaves among equal
-  // scores is the order the page lists them in. Pass i leaves the least
-  // remaining score at i and swaps nothing once it got there, so a pass
-  // stops at that point, and one that starts there is skipped; the counts
-  // of the scores not yet placed say what the least is. Score and activity
-  // travel together in one key, (score + 128) * 256 + activity, and each
-  // step trades without a branch, which the scores would mispredict.
-  uint16_t keys[kActivityCount + 1];
-  uint8_t remaining[256] = {};  // by score + 128
-  for (int k = 1; k <= kActivityCount; ++k) {
-    const unsigned score = static_cast<uint8_t>(ActivityScores[k] + 128);
-    keys[k] = static_cast<uint16_t>(score << 8 | k);
-    ++remaining[score];
+  // scores is the order the page lists them in. Its passes can be run
+  // column by column instead: the score at j meets the held scores of
+  // passes 1 .. j - 1 in turn, trading with each one that is greater, and
+  // then is held by pass j. The held scores stay in ascending order, so
+  // with the scores that are equal kept together the new one joins the
+  // end of its own group, and every group of a greater score sends its
+  // first activity to its own end. That needs a step per group, not per
+  // position. The groups are numbered by rank of score.
+  int low = 127, high = -128;
+  for (int a = 1; a <= kActivityCount; ++a) {
+    low = std::min<int>(low, ActivityScores[a]);
+    high = std::max<int>(high, ActivityScores[a]);
   }
-  unsigned least = 0;  // 0..255, the least remaining score + 128
-  for (int i = 1; i < kActivityCount; ++i) {
-    while (remaining[least] == 0) ++least;
-    unsigned held = keys[i];
-    for (int j = i + 1; j <= kActivityCount && held >> 8 != least; ++j) {
-      const unsigned next = keys[j];
-      const unsigned trade = (next ^ held) & -static_cast<unsigned>(next < (held & 0xFF00));
-      keys[j] = static_cast<uint16_t>(next ^ trade);
-      held ^= trade;
+  uint8_t rank[kActivityCount + 1];
+  int8_t scoreOf[kActivityCount];
+  int ranks = 0;
+  if (high - low < 64) {  // as on every real day: one word marks them
+    uint64_t present = 0;
+    for (int a = 1; a <= kActivityCount; ++a) present |= uint64_t{1} << (ActivityScores[a] - low);
+    uint8_t rankOf[64];
+    for (uint64_t bits = present; bits != 0; bits &= bits - 1) {
+      const int offset = __builtin_ctzll(bits);
+      rankOf[offset] = static_cast<uint8_t>(ranks);
+      scoreOf[ranks++] = static_cast<int8_t>(low + offset);
     }
-    keys[i] = static_cast<uint16_t>(held);
-    --remaining[least];
+    for (int a = 1; a <= kActivityCount; ++a) rank[a] = rankOf[ActivityScores[a] - low];
+  } else {
+    uint8_t rankOf[256] = {};
+    for (int a = 1; a <= kActivityCount; ++a) rankOf[ActivityScores[a] + 128] = 1;
+    for (int v = 0; v < 256; ++v)
+      if (rankOf[v] != 0) {
+        scoreOf[ranks] = static_cast<int8_t>(v - 128);
+        rankOf[v] = static_cast<uint8_t>(ranks++);
+      }
+    for (int a = 1; a <= kActivityCount; ++a) rank[a] = rankOf[ActivityScores[a] + 128];
   }
-  for (int k = 1; k <= kActivityCount; ++k) {
-    ActivityScores[k] = static_cast<int8_t>((keys[k] >> 8) - 128);
-    ActivityOrder[k] = static_cast<uint8_t>(keys[k] & 0xFF);
+
+  // Group r is group[r][first[r] .. end[r] - 1]; sending the first to the
+  // end moves both marks on, so a row has room for every activity once and
+  // every later one's move.
+  uint8_t group[kActivityCount][2 * kActivityCount + 1];
+  uint8_t first[kActivityCount] = {}, end[kActivityCount] = {};
+  for (int a = 1; a <= kActivityCount; ++a) {
+    const int r = rank[a];
+    for (int g = r + 1; g < ranks; ++g) {
+      const bool any = end[g] != first[g];
+      group[g][end[g]] = group[g][first[g]];
+      end[g] = static_cast<uint8_t>(end[g] + any);
+      first[g] = static_cast<uint8_t>(first[g] + any);
+    }
+    group[r][end[r]++] = static_cast<uint8_t>(a);
   }
+  int k = 1;
+  for (int r = 0; r < ranks; ++r)
+    for (int p = first[r]; p < end[r]; ++p, ++k) {
+      ActivityOrder[k] = group[r][p];
+      ActivityScores[k] = scoreOf[r];
+    }
 
   ShouldDoSet = 0;
   AvoidSet = 0;

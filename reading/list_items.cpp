@@ -2,9 +2,9 @@
 #include "reading/list_items.h"
 
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "core/data_files.h"
 
@@ -13,16 +13,27 @@ namespace {
 constexpr int kEntries = 256;
 
 // The items of one kind, remade after the settings text is read again.
-// Each item is made when first asked for.
+// Each item is made when first asked for; the made ones lie together, in
+// the order first asked for, so that a page's lists touch little memory.
 struct ItemTable {
   unsigned loads = 0;
-  std::vector<std::optional<ListItem>> items;
+  bool used = false;
+  std::array<uint16_t, kEntries> slot{};  // 0: not made; else place + 1
+  std::deque<ListItem> items;             // a deque keeps them in place
 
+  bool Current() const { return used && loads == TextLoadCount(kSettingsFile); }
   // Empties the table when the settings text was read again since.
-  void Refresh(size_t size) {
-    if (loads == TextLoadCount(kSettingsFile) && !items.empty()) return;
+  void Refresh() {
+    if (Current()) return;
+    used = true;
     loads = TextLoadCount(kSettingsFile);
-    items.assign(size, std::nullopt);
+    slot.fill(0);
+    items.clear();
+  }
+  const ListItem& Add(int k, ListItem item) {
+    items.push_back(std::move(item));
+    slot[static_cast<size_t>(k)] = static_cast<uint16_t>(items.size());
+    return items.back();
   }
 };
 
@@ -44,17 +55,27 @@ ListItem other;
 
 }  // namespace
 
-const ListItem& EntryItem(int section, int entry) {
+// Apart, so that the path of an item already made needs no stack frame.
+[[gnu::noinline]] static const ListItem& MakeEntryItem(int section, int entry) {
   const int t = TableOf(section);
   if (t < 0 || entry < 0 || entry >= kEntries) {
     other = MakeListItem(LookupEntryView(section, entry), ", ");
     return other;
   }
   ItemTable& table = entryTables[static_cast<size_t>(t)];
-  table.Refresh(kEntries);
-  const size_t k = static_cast<size_t>(entry);
-  if (!table.items[k]) table.items[k] = MakeListItem(LookupEntryView(section, entry), ", ");
-  return *table.items[k];
+  table.Refresh();
+  if (const uint16_t s = table.slot[static_cast<size_t>(entry)]) return table.items[s - 1u];
+  return table.Add(entry, MakeListItem(LookupEntryView(section, entry), ", "));
+}
+
+const ListItem& EntryItem(int section, int entry) {
+  const int t = TableOf(section);
+  if (t >= 0 && entry >= 0 && entry < kEntries) {
+    const ItemTable& table = entryTables[static_cast<size_t>(t)];
+    const uint16_t s = table.slot[static_cast<size_t>(entry)];
+    if (s != 0 && table.Current()) return table.items[s - 1u];
+  }
+  return MakeEntryItem(section, entry);
 }
 
 const ListItem& ClashItem(int c, bool dayPage) {
@@ -63,11 +84,8 @@ const ListItem& ClashItem(int c, bool dayPage) {
     return other;
   }
   ItemTable& table = clashTables[dayPage ? 0 : 1];
-  table.Refresh(60);
-  const size_t k = static_cast<size_t>(c);
-  if (!table.items[k]) {
-    const std::string name = LookupEntry(1, c % 10) + "-" + LookupEntry(2, c % 12);
-    table.items[k] = MakeListItem(name, dayPage ? ", " : ",");
-  }
-  return *table.items[k];
+  table.Refresh();
+  if (const uint16_t s = table.slot[static_cast<size_t>(c)]) return table.items[s - 1u];
+  const std::string name = LookupEntry(1, c % 10) + "-" + LookupEntry(2, c % 12);
+  return table.Add(c, MakeListItem(name, dayPage ? ", " : ","));
 }
