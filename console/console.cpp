@@ -24,16 +24,41 @@ static ScreenCell& CellAt(int column, int row) {
   return ShadowScreen[window.top + row - 2][window.left + column - 2];
 }
 
+// A cell as the 16 bits it is in memory, so that one store writes it whole.
+static uint16_t CellBits(uint8_t character, uint8_t cellAttribute) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<uint16_t>(character | cellAttribute << 8);
+  } else {
+    return static_cast<uint16_t>(cellAttribute | character << 8);
+  }
+}
+
+// Blanks in the current attribute, eight cells to a store.
+static void FillBlanks(ScreenCell* first, size_t count) {
+  const uint64_t four = CellBits(' ', attribute) * uint64_t{0x0001000100010001};
+  const uint64_t eight[2] = {four, four};
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(static_cast<void*>(first + i), eight, sizeof eight);
+  for (; i < count; ++i) std::memcpy(static_cast<void*>(first + i), &four, sizeof(uint16_t));
+}
+
+// The rows of a window as wide as the screen follow each other in memory,
+// so they can be cleared or moved as one run.
+static bool FullWidth() { return WindowWidth() == kScreenColumns; }
+
 static void ClearRow(int row, int fromColumn) {
-  if (fromColumn > WindowWidth()) return;
-  ScreenCell* first = &CellAt(fromColumn, row);
-  std::fill(first, first + (WindowWidth() - fromColumn + 1), ScreenCell{' ', attribute});
+  FillBlanks(&CellAt(fromColumn, row), static_cast<size_t>(WindowWidth() - fromColumn + 1));
 }
 
 static void ScrollUp() {
-  for (int r = 1; r < WindowHeight(); ++r) {
-    const ScreenCell* below = &CellAt(1, r + 1);
-    std::copy(below, below + WindowWidth(), &CellAt(1, r));
+  if (FullWidth()) {
+    ScreenCell* top = &CellAt(1, 1);
+    std::copy(top + kScreenColumns, top + kScreenColumns * WindowHeight(), top);
+  } else {
+    for (int r = 1; r < WindowHeight(); ++r) {
+      const ScreenCell* below = &CellAt(1, r + 1);
+      std::copy(below, below + WindowWidth(), &CellAt(1, r));
+    }
   }
   ClearRow(WindowHeight(), 1);
 }
@@ -77,11 +102,11 @@ void SetAttribute(uint8_t newAttribute) { attribute = newAttribute; }
 uint8_t CurrentAttribute() { return attribute; }
 
 void ClearWindow() {
-  // One row blanked, then copied: a copy of a row is cheaper than a fill.
-  ClearRow(1, 1);
-  const ScreenCell* firstRow = &CellAt(1, 1);
-  for (int r = 2; r <= WindowHeight(); ++r)
-    std::memcpy(&CellAt(1, r), firstRow, sizeof(ScreenCell) * WindowWidth());
+  if (FullWidth()) {
+    FillBlanks(&CellAt(1, 1), static_cast<size_t>(kScreenColumns * WindowHeight()));
+  } else {
+    for (int r = 1; r <= WindowHeight(); ++r) ClearRow(r, 1);
+  }
   cursorColumn = 1;
   cursorRow = 1;
 }
@@ -127,17 +152,6 @@ void WriteChar(uint8_t byte) {
 // The bytes WriteChar acts on rather than shows: bell, backspace, line
 // feed and carriage return.
 static bool IsControlByte(uint8_t b) { return b < 14 && ((0x2580 >> b) & 1) != 0; }
-
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-// A cell as the 16 bits it is in memory, so that one store writes it whole.
-static uint16_t CellBits(uint8_t character, uint8_t cellAttribute) {
-  if constexpr (kLittleEndian) {
-    return static_cast<uint16_t>(character | cellAttribute << 8);
-  } else {
-    return static_cast<uint16_t>(cellAttribute | character << 8);
-  }
-}
 
 // Eight bytes at a time, as the word they load into: whether any is below
 // 14, which every control byte is (exact for any bound up to 128).
@@ -186,7 +200,7 @@ static size_t WriteBytes(ScreenCell* cell, const uint8_t* byte, size_t count,
 static size_t WriteWords(ScreenCell* cell, const uint8_t* byte, size_t count,
                          uint8_t cellAttribute) {
   size_t done = 0;
-  if constexpr (kLittleEndian) {
+  if constexpr (std::endian::native == std::endian::little) {
     const uint64_t attributeLanes = 0x0100010001000100 * uint64_t{cellAttribute};
     while (done + 8 <= count && WriteEightCells(cell + done, byte + done, attributeLanes))
       done += 8;
@@ -211,8 +225,7 @@ static size_t WritePlainRun(ScreenCell* cell, const uint8_t* byte, size_t count,
   // Blanks that stay before the last column go straight into the cells.
   const int padding = std::max(width - static_cast<int>(text.size()), 0);
   const int direct = std::min(padding, std::max(WindowWidth() - cursorColumn, 0));
-  ScreenCell* blank = &CellAt(cursorColumn, cursorRow);
-  std::fill(blank, blank + direct, ScreenCell{' ', attribute});
+  FillBlanks(&CellAt(cursorColumn, cursorRow), static_cast<size_t>(direct));
   cursorColumn += direct;
   for (int i = direct; i < padding; ++i) WriteChar(' ');
   // Plain bytes that stay on the cursor's row go straight into the cells;

@@ -193,7 +193,8 @@ TEST_F(ConsoleModel, ControlBytesActInsteadOfShowing) {
 // WriteText must come out as its blanks and bytes would one WriteChar at a
 // time: texts of eight bytes and more go in words of eight, shorter ones and
 // those reaching the last column take other paths. Each text is written from
-// every column of a narrow window, so words end before, at and past its edge.
+// every column of the bottom row of a narrow window and of a screen-wide one
+// (whose rows scroll as one run), so words end before, at and past the edge.
 TEST_F(ConsoleModel, WritingATextMatchesWritingItsBytesOneByOne) {
   struct Case {
     std::string text;
@@ -212,34 +213,47 @@ TEST_F(ConsoleModel, WritingATextMatchesWritingItsBytesOneByOne) {
       {"abcdefghi", 12},                   // blanks, then a word
       {"ab", 16},
       {"", 3},
+      {"", 15},
   };
-  for (const Case& c : cases) {
-    for (int column = 1; column <= 20; ++column) {
-      ScreenCell byOneByte[kScreenRows][kScreenColumns];
-      int wantColumn = 0, wantRow = 0;
-      for (bool whole : {false, true}) {
-        FillScreen();
-        OpenWindow(3, 2, 22, 4, 0x1E);
-        MoveCursor(column, 3);
-        if (whole) {
-          WriteText(c.text, c.width);
-        } else {
-          for (int i = static_cast<int>(c.text.size()); i < c.width; ++i) WriteChar(' ');
-          for (char b : c.text) WriteChar(static_cast<uint8_t>(b));
-          std::copy(&ShadowScreen[0][0], &ShadowScreen[0][0] + kScreenRows * kScreenColumns,
-                    &byOneByte[0][0]);
-          wantColumn = CursorColumn();
-          wantRow = CursorRow();
+  for (const WindowRect w : {WindowRect{3, 2, 22, 4}, WindowRect{1, 2, 80, 4}}) {
+    for (const Case& c : cases) {
+      for (int column = 1; column <= w.right - w.left + 1; ++column) {
+        const std::string where = c.text + " from column " + std::to_string(column) +
+                                  " of " + std::to_string(w.left) + ".." +
+                                  std::to_string(w.right);
+        ScreenCell byOneByte[kScreenRows][kScreenColumns];
+        int wantColumn = 0, wantRow = 0;
+        for (bool whole : {false, true}) {
+          FillScreen();
+          OpenWindow(w.left, w.top, w.right, w.bottom, 0x1E);
+          MoveCursor(column, 3);  // the bottom row
+          SetAttribute(0x4F);     // the window's own blanks stay told apart
+          if (whole) {
+            WriteText(c.text, c.width);
+          } else {
+            for (int i = static_cast<int>(c.text.size()); i < c.width; ++i) WriteChar(' ');
+            for (char b : c.text) WriteChar(static_cast<uint8_t>(b));
+            std::copy(&ShadowScreen[0][0], &ShadowScreen[0][0] + kScreenRows * kScreenColumns,
+                      &byOneByte[0][0]);
+            wantColumn = CursorColumn();
+            wantRow = CursorRow();
+          }
         }
+        int differing = 0, outside = 0;
+        for (int r = 1; r <= kScreenRows; ++r) {
+          for (int k = 1; k <= kScreenColumns; ++k) {
+            const ScreenCell got = ShadowScreen[r - 1][k - 1];
+            const ScreenCell want = byOneByte[r - 1][k - 1];
+            differing += got.character != want.character || got.attribute != want.attribute;
+            if (r < w.top || r > w.bottom || k < w.left || k > w.right)
+              outside += got.character != '#' || got.attribute != 0x07;
+          }
+        }
+        EXPECT_EQ(differing, 0) << where;
+        EXPECT_EQ(outside, 0) << where;
+        EXPECT_EQ(CursorColumn(), wantColumn) << where;
+        EXPECT_EQ(CursorRow(), wantRow) << where;
       }
-      int differing = 0;
-      for (int r = 0; r < kScreenRows; ++r)
-        for (int k = 0; k < kScreenColumns; ++k)
-          differing += ShadowScreen[r][k].character != byOneByte[r][k].character ||
-                       ShadowScreen[r][k].attribute != byOneByte[r][k].attribute;
-      EXPECT_EQ(differing, 0) << c.text << " from column " << column;
-      EXPECT_EQ(CursorColumn(), wantColumn) << c.text << " from column " << column;
-      EXPECT_EQ(CursorRow(), wantRow) << c.text << " from column " << column;
     }
   }
 }
