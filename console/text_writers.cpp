@@ -92,9 +92,12 @@ ListItem MakeListItem(std::string_view text, std::string_view separator) {
   size_t lastWord = 0;
   // The wrapped path writes a blank after the text, which only a separator
   // covers.
-  item.plain = !trimmed.empty() && !separator.empty() && IsPlain(trimmed, lastWord);
+  item.plain = !trimmed.empty() && !separator.empty() &&
+               trimmed.size() + separator.size() <= sizeof item.run && IsPlain(trimmed, lastWord);
   if (item.plain) {
-    item.run = std::string(trimmed) + std::string(separator);
+    std::copy(trimmed.begin(), trimmed.end(), item.run);
+    std::copy(separator.begin(), separator.end(), item.run + trimmed.size());
+    item.runSize = static_cast<uint8_t>(trimmed.size() + separator.size());
     item.textSize = static_cast<uint8_t>(trimmed.size());
     item.lastWord = static_cast<uint8_t>(lastWord);
   }
@@ -105,7 +108,7 @@ void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
   // The wrapped path leaves the cursor on the blank after the text, where
   // the separator goes: text and separator are one run.
   if (item.plain && FitsFromCursor(item.textSize, item.lastWord, rightMargin)) {
-    WriteText(item.run);
+    WriteText(std::string_view(item.run, item.runSize));
     return;
   }
   WriteWrappedText(item.text, indent, rightMargin);

@@ -23,11 +23,13 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
 // it gives the very cells and cursor of WriteWrappedText(text, indent,
 // rightMargin) followed by WriteText(separator).
 struct ListItem {
-  std::string text;       // as given
-  std::string run;        // the trimmed text and the separator, when plain
+  // What a page reads first lies together at the front.
+  bool plain = false;     // may go out as one run where it fits
   uint8_t textSize = 0;   // of the trimmed text
   uint8_t lastWord = 0;   // where its last word starts
-  bool plain = false;     // may go out as one run where it fits
+  uint8_t runSize = 0;
+  char run[32] = {};      // the trimmed text and the separator, when plain
+  std::string text;       // as given
   std::string separator;
 };
 ListItem MakeListItem(std::string_view text, std::string_view separator);
