@@ -36,7 +36,8 @@ LoadStatus LoadSunTable(const std::string& fileName) {
 
 // The 24 term days of a year, index 1..24, from the year table. They
 // follow from the year and its record alone, so the last years asked for
-// are kept with the record they were read from.
+// are kept with the record they were read from. Reading a year that is not
+// kept walks it, so YearCalendar and DayCursor are put back afterwards.
 static std::array<uint8_t, 25> TermDaysOf(int year) {
   struct Kept {
     int year = 0;
@@ -47,34 +48,61 @@ static std::array<uint8_t, 25> TermDaysOf(int year) {
   Kept& slot = kept[year & 3];
   const YearRecord& record = YearTableRecord(year);
   if (slot.year == year && slot.record == record) return slot.days;
+  const YearCalendarRecord savedCalendar = YearCalendar;
+  const DayCursorRecord savedCursor = DayCursor;
   SetupYear(static_cast<uint16_t>(year));
   DayCursor.solarYear = static_cast<uint16_t>(year);
   StartWalk();
   std::array<uint8_t, 25> days{};
   for (int k = 1; k <= 24; ++k) days[k] = YearCalendar.termDays[k];
+  YearCalendar = savedCalendar;
+  DayCursor = savedCursor;
   slot = {year, record, days};
   return days;
 }
 
-// "5g07", "17g45": the hour without and the minute with a leading zero.
-static std::string SunTimeText(long minutes) {
+// "5g07", "17g45": the hour without and the minute with a leading zero,
+// kept in place rather than in a string of its own.
+struct SunTimeText {
+  char text[16];
+  uint8_t size;
+  std::string_view View() const { return {text, size}; }
+};
+
+static SunTimeText FormatSunTime(long minutes) {
   const int hour = static_cast<int>(minutes / 60 % 100);
   const int minute = static_cast<int>(minutes % 60);
-  char text[16];
-  char* end = std::to_chars(text, text + sizeof text, hour).ptr;
+  SunTimeText out;
+  char* const last = out.text + sizeof out.text;
+  char* end = std::to_chars(out.text, last, hour).ptr;
   *end++ = 'g';
   if (minute >= 0 && minute < 10) *end++ = '0';
-  end = std::to_chars(end, text + sizeof text, minute).ptr;
-  return std::string(text, end);
+  end = std::to_chars(end, last, minute).ptr;
+  out.size = static_cast<uint8_t>(end - out.text);
+  return out;
 }
 
-std::array<std::string, 9> ComputeSunTimes(uint8_t day, uint8_t month) {
-  std::array<std::string, 9> times;
-  if (SunTable.size() < kSunRecordsNeeded) return times;
+// std::lround's rounding (halves away from zero) without the library call.
+// For |t| < 1e9 the fraction t - trunc(t) is exact, so every t rounds as
+// std::lround rounds it; anything else goes to std::lround itself.
+static long RoundMinutes(double t) {
+  if (!(t > -1e9 && t < 1e9)) return std::lround(t);
+  long whole = static_cast<long>(t);
+  const double fraction = t - static_cast<double>(whole);
+  if (fraction >= 0.5) {
+    ++whole;
+  } else if (fraction <= -0.5) {
+    --whole;
+  }
+  return whole;
+}
+
+// The nine times in minutes after midnight; false when no usable table is
+// loaded.
+static bool SunMinutes(uint8_t day, uint8_t month, long minutes[9]) {
+  if (SunTable.size() < kSunRecordsNeeded) return false;
   const int year = DayCursor.solarYear;
 
-  const YearCalendarRecord savedCalendar = YearCalendar;
-  const DayCursorRecord savedCursor = DayCursor;
   // The table has no year before 1802 nor after 2100: there the same term
   // of the displayed year stands in for the neighbour's, at most a day off.
   const bool hasBefore = year > kFirstYear;
@@ -82,8 +110,6 @@ std::array<std::string, 9> ComputeSunTimes(uint8_t day, uint8_t month) {
   const std::array<uint8_t, 25> before = hasBefore ? TermDaysOf(year - 1) : TermDaysOf(year);
   const std::array<uint8_t, 25> current = TermDaysOf(year);
   const std::array<uint8_t, 25> after = hasAfter ? TermDaysOf(year + 1) : current;
-  YearCalendar = savedCalendar;
-  DayCursor = savedCursor;
 
   // T[k] for k = 0..25: term 24 of the year before, terms 1..24, term 1 of
   // the year after. Term k falls in month (k + 1) / 2.
@@ -108,15 +134,26 @@ std::array<std::string, 9> ComputeSunTimes(uint8_t day, uint8_t month) {
     const double c = to[2 * p] * 60 + to[2 * p + 1];
     // In this order, so that every machine rounds the same minutes.
     const double t = b + since * ((c - b) / between);
-    times[p] = SunTimeText(std::lround(t));
+    minutes[p] = RoundMinutes(t);
   }
+  return true;
+}
+
+std::array<std::string, 9> ComputeSunTimes(uint8_t day, uint8_t month) {
+  std::array<std::string, 9> times;
+  long minutes[9];
+  if (!SunMinutes(day, month, minutes)) return times;
+  for (int p = 0; p < 9; ++p) times[p] = std::string(FormatSunTime(minutes[p]).View());
   return times;
 }
 
 void ShowSunTimes() {
-  const std::array<std::string, 9> times =
-      ComputeSunTimes(DayCursor.solarDay, DayCursor.solarMonth);
-  if (times[0].empty()) return;
+  long minutes[9];
+  if (!SunMinutes(DayCursor.solarDay, DayCursor.solarMonth, minutes)) return;
+  // All made before the first is written: bytes read back right after
+  // they were stored wait for the stores.
+  SunTimeText times[9];
+  for (int p = 0; p < 9; ++p) times[p] = FormatSunTime(minutes[p]);
   // The printed page has a full-width label and short city names, and ends
   // every city alike.
   const bool printed = PageForm.printed;
@@ -127,11 +164,11 @@ void ShowSunTimes() {
   static constexpr std::string_view kPrintedCities[3] = {"HN ", "Huế ", "SG "};
   for (int city = 0; city < 3; ++city) {
     WriteText(EditionTextView(printed ? kPrintedCities[city] : kCities[city]));
-    WriteText(times[3 * city]);
+    WriteText(times[3 * city].View());
     WriteText("/");
-    WriteText(times[3 * city + 1]);
+    WriteText(times[3 * city + 1].View());
     WriteText("\\");
-    WriteText(times[3 * city + 2]);
+    WriteText(times[3 * city + 2].View());
     if (city < 2 || printed) WriteText(". ");
   }
 }
