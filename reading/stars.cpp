@@ -45,6 +45,11 @@ namespace {
 struct StarLine {
   int values[kFirstEffect];  // x0..x12
   std::vector<int> effects;  // the effect codes, x13 on
+  // When the codes only raise and lower (as most do), what they add to
+  // each activity score, so that they go on at once; 8-bit sums wrap
+  // as the single steps do.
+  bool onlySums = false;
+  int8_t sums[kActivityCount + 1] = {};
   int operator[](size_t i) const { return i < kFirstEffect ? values[i] : -1; }
 };
 
@@ -81,6 +86,31 @@ struct RuleDay {
 // place, since a line's position is part of some rules.
 static bool ReadsOnlyMonthAndCycle(int k, bool good);
 
+// A bad star's codes beyond the activities do nothing; a good star's 99
+// and -99 raise and lower all, and its other codes act by what stands.
+static void SumEffects(StarLine& x, bool good) {
+  x.onlySums = true;
+  auto add = [&x](int a, int delta) {
+    x.sums[a] = static_cast<int8_t>(x.sums[a] + delta);
+  };
+  for (int e : x.effects) {
+    if (e >= 1 && e <= kActivityCount) {
+      add(e, 1);
+    } else if (e <= -1 && e >= -kActivityCount) {
+      add(-e, -1);
+    } else if (good && (e == 99 || e == -99)) {
+      for (int a = 1; a <= kActivityCount; ++a) add(a, e > 0 ? 1 : -1);
+    } else if (good && e >= 95 && e <= 98) {
+      x.onlySums = false;
+    }
+  }
+}
+
+static void AddSums(const StarLine& x) {
+  for (int a = 1; a <= kActivityCount; ++a)
+    ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + x.sums[a]);
+}
+
 static StarTable& StarTableOf(int fileIndex, int lineCount) {
   static StarTable tables[2];
   const bool good = fileIndex == kGoodStarFile;
@@ -97,6 +127,7 @@ static StarTable& StarTableOf(int fileIndex, int lineCount) {
       x.values[i] = i < bytes.size() ? static_cast<uint8_t>(static_cast<uint8_t>(bytes[i]) - 154) : -1;
     for (size_t i = kFirstEffect; i < bytes.size(); ++i)
       x.effects.push_back(ActivityCodeValue(static_cast<uint8_t>(bytes[i])));
+    SumEffects(x, good);
     if (!ReadsOnlyMonthAndCycle(x[0], good)) table.dayLines.push_back(static_cast<uint8_t>(p + 1));
     table.lines.push_back(std::move(x));
   }
@@ -387,14 +418,10 @@ static void ForLinesOfStars(int fileIndex, int lineCount, const StarSet& set, Ap
 
 void ScoreStars() {
   ForLinesOfStars(kGoodStarFile, kGoodStarLines, GoodStarSet, [](const StarLine& x) {
+    if (x.onlySums) return AddSums(x);
     for (int e : x.effects) ApplyGoodEffect(e);
   });
   // The good stars may have narrowed the bad ones that count.
   const StarSet bad = BadStarSet;
-  ForLinesOfStars(kBadStarFile, kBadStarLines, bad, [](const StarLine& x) {
-    for (int e : x.effects) {
-      if (e >= 1 && e <= kActivityCount) AddToActivity(e, 1);
-      if (e <= -1 && e >= -kActivityCount) AddToActivity(-e, -1);
-    }
-  });
+  ForLinesOfStars(kBadStarFile, kBadStarLines, bad, AddSums);
 }
