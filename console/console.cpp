@@ -8,11 +8,17 @@
 
 #include "console/device.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 ScreenCell ShadowScreen[kScreenRows][kScreenColumns];
 
-static WindowRect window = {1, 1, kScreenColumns, kScreenRows};
-static int cursorColumn = 1;  // 1..window width
-static int cursorRow = 1;     // 1..window height
+WindowRect console_state::window = {1, 1, kScreenColumns, kScreenRows};
+int console_state::cursorColumn = 1;
+int console_state::cursorRow = 1;
+using console_state::cursorColumn, console_state::cursorRow, console_state::window;
+
 static uint8_t attribute = 7;
 static bool textCursorShown = true;
 static ScreenFont font = ScreenFont::kBuiltIn;
@@ -96,8 +102,6 @@ void OpenWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom,
   ClearWindow();
 }
 
-WindowRect CurrentWindow() { return window; }
-
 void SetAttribute(uint8_t newAttribute) { attribute = newAttribute; }
 uint8_t CurrentAttribute() { return attribute; }
 
@@ -119,9 +123,6 @@ void MoveCursor(int column, int row) {
   cursorColumn = column;
   cursorRow = row;
 }
-
-int CursorColumn() { return cursorColumn; }
-int CursorRow() { return cursorRow; }
 
 void WriteChar(uint8_t byte) {
   switch (byte) {
@@ -153,33 +154,18 @@ void WriteChar(uint8_t byte) {
 // feed and carriage return.
 static bool IsControlByte(uint8_t b) { return b < 14 && ((0x2580 >> b) & 1) != 0; }
 
-// Eight bytes at a time, as the word they load into: whether any is below
-// 14, which every control byte is (exact for any bound up to 128).
-static bool HasByteBelow14(uint64_t bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  return ((bytes - kOnes * 14) & ~bytes & kOnes * 0x80) != 0;
-}
-
-// The four low bytes of `bytes` spread one to each 16-bit lane, the
-// attribute in the high byte of every lane: four little-endian cells.
-static uint64_t FourCells(uint64_t bytes, uint64_t attributeLanes) {
-  bytes &= 0xFFFFFFFF;
-  bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFF;
-  bytes = (bytes | bytes << 8) & 0x00FF00FF00FF00FF;
-  return bytes | attributeLanes;
-}
-
-// Writes eight bytes into eight cells, unless one of them is below 14.
-static bool WriteEightCells(ScreenCell* cell, const uint8_t* byte,
-                            uint64_t attributeLanes) {
-  uint64_t bytes;
-  std::memcpy(&bytes, byte, sizeof bytes);
-  if (HasByteBelow14(bytes)) return false;
-  const uint64_t cells[2] = {FourCells(bytes, attributeLanes),
-                             FourCells(bytes >> 32, attributeLanes)};
-  std::memcpy(static_cast<void*>(cell), cells, sizeof cells);
+#if defined(__SSE2__)
+// Writes eight bytes into eight cells, unless one of them is below 14 (as
+// every control byte is): the bytes interleaved with the attribute are the
+// cells themselves.
+static bool WriteEightCells(ScreenCell* cell, const uint8_t* byte, __m128i attributes) {
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(byte));
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(13)), bytes);
+  if ((_mm_movemask_epi8(low) & 0xFF) != 0) return false;  // the upper eight are zero
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(cell), _mm_unpacklo_epi8(bytes, attributes));
   return true;
 }
+#endif
 
 // Writes bytes into consecutive cells up to the first control byte; returns
 // how many it wrote. The caller has checked that they stay on the row.
@@ -194,21 +180,21 @@ static size_t WriteBytes(ScreenCell* cell, const uint8_t* byte, size_t count,
   return done;
 }
 
-// The same for eight bytes or more, a word of eight at a time while none
-// holds a byte below 14. The last word may overlap the one before it, which
-// only writes the same cells again.
-static size_t WriteWords(ScreenCell* cell, const uint8_t* byte, size_t count,
-                         uint8_t cellAttribute) {
+// The same for eight bytes or more, eight at a time while none is below 14.
+// The last eight may overlap the eight before, which only writes the same
+// cells again. Inlined: most texts take only one or two steps of eight.
+[[gnu::always_inline]] inline size_t WriteWords(ScreenCell* cell, const uint8_t* byte,
+                                                size_t count, uint8_t cellAttribute) {
   size_t done = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    const uint64_t attributeLanes = 0x0100010001000100 * uint64_t{cellAttribute};
-    while (done + 8 <= count && WriteEightCells(cell + done, byte + done, attributeLanes))
-      done += 8;
-    if (done + 8 > count && done < count &&
-        WriteEightCells(cell + count - 8, byte + count - 8, attributeLanes))
-      return count;
-  }
-  // The word that held a low byte, one byte at a time.
+#if defined(__SSE2__)
+  const __m128i attributes = _mm_set1_epi8(static_cast<char>(cellAttribute));
+  while (done + 8 <= count && WriteEightCells(cell + done, byte + done, attributes))
+    done += 8;
+  if (done + 8 > count && done < count &&
+      WriteEightCells(cell + count - 8, byte + count - 8, attributes))
+    return count;
+#endif
+  // From the eight that held a low byte, one byte at a time.
   return done + WriteBytes(cell + done, byte + done, count - done, cellAttribute);
 }
 
@@ -250,8 +236,8 @@ static void FinishRowText(std::string_view text, size_t written) {
   if (written < text.size()) WriteTextGeneral(text.substr(written), 0);
 }
 
-// Kept out of WriteText because the word constants need registers that
-// the many short texts would otherwise save and restore.
+// Kept out of WriteText, whose many short texts would otherwise save and
+// restore the registers this needs.
 [[gnu::noinline]] static void WriteLongRowText(std::string_view text, ScreenCell* cell) {
   FinishRowText(text, WriteWords(cell, reinterpret_cast<const uint8_t*>(text.data()),
                                  text.size(), attribute));

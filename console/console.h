@@ -28,7 +28,16 @@ void OpenWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom,
 struct WindowRect {
   int left, top, right, bottom;  // screen cells, 1-based
 };
-WindowRect CurrentWindow();
+
+// The window and the cursor, declared here only so that the queries below
+// compile inline at their many callers; console.cpp alone changes them.
+namespace console_state {
+extern WindowRect window;
+extern int cursorColumn;  // 1..window width
+extern int cursorRow;     // 1..window height
+}  // namespace console_state
+
+inline WindowRect CurrentWindow() { return console_state::window; }
 
 // Background * 16 + foreground; colours every character written and every
 // cell cleared.
@@ -42,8 +51,8 @@ void ClearToRowEnd();
 
 // A position outside the window is ignored, as the old console did.
 void MoveCursor(int column, int row);
-int CursorColumn();
-int CursorRow();
+inline int CursorColumn() { return console_state::cursorColumn; }
+inline int CursorRow() { return console_state::cursorRow; }
 
 // Each byte goes to the cursor, which moves right; after the window's right
 // edge it goes to column 1 of the next row, and going past the bottom row
