@@ -1,6 +1,7 @@
 #include "console/text_writers.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "console/console.h"
 
@@ -113,6 +114,31 @@ void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
   }
   WriteWrappedText(item.text, indent, rightMargin);
   WriteText(item.separator);
+}
+
+TextRun& TextRun::operator<<(std::string_view piece) {
+  if (size_ + piece.size() > sizeof bytes_) {
+    Write();
+    if (piece.size() > sizeof bytes_) {
+      WriteText(piece);
+      return *this;
+    }
+  }
+  std::copy(piece.begin(), piece.end(), bytes_ + size_);
+  size_ += piece.size();
+  return *this;
+}
+
+TextRun& TextRun::operator<<(long number) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return *this << std::string_view(digits, static_cast<size_t>(end - digits));
+}
+
+void TextRun::Write() {
+  if (size_ == 0) return;
+  WriteText(std::string_view(bytes_, size_));
+  size_ = 0;
 }
 
 void EndList(int separatorLength) {

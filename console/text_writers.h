@@ -35,6 +35,23 @@ struct ListItem {
 ListItem MakeListItem(std::string_view text, std::string_view separator);
 void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin);
 
+// Pieces gathered and written as one text at the window cursor: the cells
+// and the cursor come out as the pieces written one after another would
+// leave them, since WriteText takes its bytes in turn. Write() sends them
+// and empties the run; so does a piece that would not fit.
+class TextRun {
+ public:
+  TextRun& operator<<(std::string_view piece);
+  TextRun& operator<<(long number);  // decimal, no padding
+  TextRun& operator<<(int number) { return *this << static_cast<long>(number); }
+  void Write();
+  ~TextRun() { Write(); }
+
+ private:
+  char bytes_[160];
+  size_t size_ = 0;
+};
+
 // How every list ends: the separator just written (", " is 2, "," is 1) is
 // written over with "." and the row ends; nothing happens when the cursor
 // column is 3 or less.

@@ -6,6 +6,7 @@
 
 #include "console/colour_scheme.h"
 #include "console/console.h"
+#include "console/text_writers.h"
 #include "core/data_files.h"
 #include "core/text_forms.h"
 #include "core/year_table.h"
@@ -50,16 +51,10 @@ static int EndHour(int period) { return (2 * period + 25) % 24; }
 
 // "23g-1g,Tý. " for one period, "23g-3g,Tý-Sửu. " for two in a row.
 static void WritePeriods(int first, int last) {
-  WriteNumber(StartHour(first));
-  WriteText("g-");
-  WriteNumber(EndHour(last));
-  WriteText("g,");
-  WriteText(LookupEntryView(2, first));
-  if (last != first) {
-    WriteText("-");
-    WriteText(LookupEntryView(2, last));
-  }
-  WriteText(". ");
+  TextRun run;
+  run << StartHour(first) << "g-" << EndHour(last) << "g," << LookupEntryView(2, first);
+  if (last != first) run << "-" << LookupEntryView(2, last);
+  run << ". ";
 }
 
 // The hours-list form of one item: "23-3", the clock hours without "g".

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/device_script.h"
@@ -177,4 +178,38 @@ TEST_F(TextWriters, ListItemWritesWhatTheWrappedTextAndSeparatorWrite) {
             ASSERT_EQ(snapshot(), expected)
                 << "'" << utf8 << "' '" << separator << "' from " << column << "," << row;
           }
+}
+
+// Gathered pieces leave what the pieces written in turn leave: across the
+// window's edge, past the bottom (a scroll), beyond the run's own room, and
+// with control bytes among them.
+TEST_F(TextWriters, TextRunWritesWhatItsPiecesWrite) {
+  const std::vector<std::string> pieces[] = {
+      {"23", "g-", "1", "g,", T("Tý"), ". "},
+      {std::string(100, 'a'), std::string(70, 'b'), "c", std::string(200, 'd')},
+      {"x\r", "y\n", "z\b", "w"},
+  };
+  auto snapshot = [] {
+    std::string cells;
+    for (const auto& row : ShadowScreen)
+      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
+    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
+  };
+  for (const auto& list : pieces)
+    for (int column : {1, 40, 75, 80})
+      for (int row : {1, 23}) {
+        ClearWindow();
+        MoveCursor(column, row);
+        for (const std::string& p : list) WriteText(p);
+        WriteNumber(-42);
+        const std::string expected = snapshot();
+        ClearWindow();
+        MoveCursor(column, row);
+        {
+          TextRun run;
+          for (const std::string& p : list) run << p;
+          run << -42;
+        }
+        ASSERT_EQ(snapshot(), expected) << list.size() << " pieces from " << column << "," << row;
+      }
 }
