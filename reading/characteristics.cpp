@@ -44,26 +44,29 @@ static void WriteLengthMark() {
 }
 
 // "Stem-Branch", the names of sections 1 and 2.
-static void WriteStemBranch(int stem, int branch) {
-  WriteText(LookupEntryView(1, stem));
-  WriteText("-");
-  WriteText(LookupEntryView(2, branch));
+static void AddStemBranch(TextRun& run, int stem, int branch) {
+  run << LookupEntryView(1, stem) << "-" << LookupEntryView(2, branch);
 }
 
 void ShowStemBranchLine() {
   const DayValuesRecord& v = DayValues;
   SetAttribute(Colour(3));
-  WriteText("Can-Chi:     ");
-  WriteStemBranch(v.dayStem, v.dayBranch);
-  WriteText("/");
-  WriteStemBranch(v.monthStem, v.monthBranch);
+  {
+    TextRun run;
+    run << "Can-Chi:     ";
+    AddStemBranch(run, v.dayStem, v.dayBranch);
+    run << "/";
+    AddStemBranch(run, v.monthStem, v.monthBranch);
+  }
   WriteLengthMark();
   SetAttribute(Colour(3));
-  WriteText("/");
-  WriteStemBranch(v.yearStem, v.yearBranch);
-  WriteUtf8(". Giờ đầu: ");
-  WriteText(LookupEntryView(1, v.firstHourStem));
-  WriteUtf8("-Tý.");
+  {
+    TextRun run;
+    run << "/";
+    AddStemBranch(run, v.yearStem, v.yearBranch);
+    run << EditionTextView(". Giờ đầu: ") << LookupEntryView(1, v.firstHourStem)
+        << EditionTextView("-Tý.");
+  }
   WriteWord("Sao");
   WriteWord(LookupEntry(5, v.mansion).substr(0, kMansionNameMax) + ".");
   if (CursorColumn() != 1) LineBreak();

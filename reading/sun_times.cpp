@@ -8,6 +8,7 @@
 
 #include "console/colour_scheme.h"
 #include "console/console.h"
+#include "console/text_writers.h"
 #include "core/cycles.h"
 #include "core/text_forms.h"
 #include "core/data_files.h"
@@ -162,13 +163,10 @@ void ShowSunTimes() {
   SetAttribute(Colour(13));
   static constexpr std::string_view kCities[3] = {"HàNội ", "Huế ", "SàiGòn "};
   static constexpr std::string_view kPrintedCities[3] = {"HN ", "Huế ", "SG "};
+  TextRun run;
   for (int city = 0; city < 3; ++city) {
-    WriteText(EditionTextView(printed ? kPrintedCities[city] : kCities[city]));
-    WriteText(times[3 * city].View());
-    WriteText("/");
-    WriteText(times[3 * city + 1].View());
-    WriteText("\\");
-    WriteText(times[3 * city + 2].View());
-    if (city < 2 || printed) WriteText(". ");
+    run << EditionTextView(printed ? kPrintedCities[city] : kCities[city]) << times[3 * city].View()
+        << "/" << times[3 * city + 1].View() << "\\" << times[3 * city + 2].View();
+    if (city < 2 || printed) run << ". ";
   }
 }
