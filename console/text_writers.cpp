@@ -32,16 +32,19 @@ static bool IsPlain(std::string_view text, size_t& lastWord) {
   return true;
 }
 
-// Whether a plain text of that size, written word by word from the cursor,
+// Whether a plain text of that size, written word by word from the column,
 // would meet no line break and no wrap: its last byte before the window's
 // last column. Such a text gives the same cells written as one run.
-static bool FitsFromCursor(size_t size, size_t lastWord, int rightMargin) {
+static bool FitsFrom(int column, size_t size, size_t lastWord, int rightMargin) {
   const WindowRect window = CurrentWindow();
-  const int column = CursorColumn();
   if (column + static_cast<int>(size) >= window.right - window.left + 1) return false;
   // The last word starts furthest right, so it alone can need the break.
   const int lastSize = static_cast<int>(size - lastWord);
   return lastSize + 1 < rightMargin - (column + static_cast<int>(lastWord));
+}
+
+static bool FitsFromCursor(size_t size, size_t lastWord, int rightMargin) {
+  return FitsFrom(CursorColumn(), size, lastWord, rightMargin);
 }
 
 static std::string_view Trimmed(std::string_view text) {
@@ -139,6 +142,24 @@ void TextRun::Write() {
   if (size_ == 0) return;
   WriteText(std::string_view(bytes_, size_));
   size_ = 0;
+}
+
+void ListWriter::Add(const ListItem& item) {
+  // The run holds only items that fit, so none of it wraps: where it ends
+  // is where the cursor will be.
+  const int column = CursorColumn() + static_cast<int>(run_.size());
+  if (item.plain && FitsFrom(column, item.textSize, item.lastWord, rightMargin_)) {
+    run_ << std::string_view(item.run, item.runSize);
+    return;
+  }
+  run_.Write();
+  WriteWrappedText(item.text, indent_, rightMargin_);
+  WriteText(item.separator);
+}
+
+void ListWriter::End(int separatorLength) {
+  run_.Write();
+  EndList(separatorLength);
 }
 
 void EndList(int separatorLength) {

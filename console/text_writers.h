@@ -45,11 +45,29 @@ class TextRun {
   TextRun& operator<<(long number);  // decimal, no padding
   TextRun& operator<<(int number) { return *this << static_cast<long>(number); }
   void Write();
+  size_t size() const { return size_; }
   ~TextRun() { Write(); }
 
  private:
   char bytes_[160];
   size_t size_ = 0;
+};
+
+// A list's items, gathered into one run while each one fits on the row:
+// the cells and the cursor come out as WriteListItem would leave them,
+// item by item. The run goes out at End(), before the list's end is
+// written, and when an item takes the word-by-word path.
+class ListWriter {
+ public:
+  ListWriter(uint8_t indent, uint8_t rightMargin) : indent_(indent), rightMargin_(rightMargin) {}
+  void Add(const ListItem& item);
+  // Writes what is gathered and then the list's end, as EndList does.
+  void End(int separatorLength);
+  ~ListWriter() { run_.Write(); }
+
+ private:
+  uint8_t indent_, rightMargin_;
+  TextRun run_;
 };
 
 // How every list ends: the separator just written (", " is 2, "," is 1) is

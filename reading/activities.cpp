@@ -94,8 +94,8 @@ void SelectActivities() {
   }
 }
 
-static void WriteActivity(int k) {
-  WriteListItem(EntryItem(kActivitySection, ActivityOrder[k]), 1, 80);
+static void AddActivity(ListWriter& list, int k) {
+  list.Add(EntryItem(kActivitySection, ActivityOrder[k]));
 }
 
 void ShowShouldDo() {
@@ -107,9 +107,10 @@ void ShowShouldDo() {
     LineBreak();
     return;
   }
+  ListWriter list(1, 80);
   for (int k = kActivityCount; k >= 1; --k)
-    if (InPositionSet(ShouldDoSet, k)) WriteActivity(k);
-  EndList(2);
+    if (InPositionSet(ShouldDoSet, k)) AddActivity(list, k);
+  list.End(2);
 }
 
 void ShowAvoid() {
@@ -122,9 +123,11 @@ void ShowAvoid() {
     SetAttribute(Colour(7));
     Say(ShouldDoSet != 0 || PageForm.printed ? "Không kiêng gì cả  "
                                              : "Nên cẩn thận với các việc quan trọng  ");
-  } else {
-    for (int k = 1; k <= kActivityCount; ++k)
-      if (InPositionSet(AvoidSet, k)) WriteActivity(k);
+    EndList(2);
+    return;
   }
-  EndList(2);
+  ListWriter list(1, 80);
+  for (int k = 1; k <= kActivityCount; ++k)
+    if (InPositionSet(AvoidSet, k)) AddActivity(list, k);
+  list.End(2);
 }

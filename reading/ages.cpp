@@ -68,18 +68,16 @@ void ShowAges(int kind) {
   SetAttribute(Colour(3));
   if (labels) Say("Tuổi hợp:    ");
   SetAttribute(Colour(4));
-  for (int q = 0; q < 12; ++q) {
-    if (!InBranchSet(CompatibleBranches, q)) continue;
-    WriteListItem(EntryItem(2, q), 13, 80);
-  }
-  EndList(2);
+  ListWriter compatible(13, 80);
+  for (int q = 0; q < 12; ++q)
+    if (InBranchSet(CompatibleBranches, q)) compatible.Add(EntryItem(2, q));
+  compatible.End(2);
 
   SetAttribute(Colour(3));
   if (labels) Say("Tuổi xung:   ");
   SetAttribute(Colour(5));
-  for (int c = 0; c < 60; ++c) {
-    if (!ConflictCycles.test(c)) continue;
-    WriteListItem(ClashItem(c, labels), 13, 80);
-  }
-  EndList(labels ? 2 : 1);
+  ListWriter conflicting(13, 80);
+  for (int c = 0; c < 60; ++c)
+    if (ConflictCycles.test(static_cast<size_t>(c))) conflicting.Add(ClashItem(c, labels));
+  conflicting.End(labels ? 2 : 1);
 }

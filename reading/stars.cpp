@@ -312,11 +312,12 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
   StarTable& table = StarTableOf(fileIndex, lineCount);
   const std::vector<StarLine>& lines = table.lines;
   table.shownLines.clear();
+  ListWriter list(1, 80);
   auto show = [&](size_t p, int findings) {
     const StarLine& x = lines[p - 1];
     table.shownLines.push_back(static_cast<uint8_t>(p));
     const ListItem& name = EntryItem(section, x[0]);
-    for (int f = 0; f < findings; ++f) WriteListItem(name, 1, 80);
+    for (int f = 0; f < findings; ++f) list.Add(name);
     set.set(static_cast<size_t>(x[0]));
   };
 
@@ -329,7 +330,7 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
       if (findings > 0) show(p, findings);
     }
     table.shownStars = set;
-    EndList(2);
+    list.End(2);
     return;
   }
   if (!table.monthDone[m]) WorkOutMonth(table, m, good);
@@ -346,7 +347,7 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
   }
   for (; h < hits.size(); ++h) show(hits[h].position, hits[h].findings);
   table.shownStars = set;
-  EndList(2);
+  list.End(2);
 }
 
 void ShowGoodStars() {

@@ -213,3 +213,34 @@ TEST_F(TextWriters, TextRunWritesWhatItsPiecesWrite) {
         ASSERT_EQ(snapshot(), expected) << list.size() << " pieces from " << column << "," << row;
       }
 }
+
+// A list gathered into runs leaves what its items written one by one leave,
+// however many rows it takes and wherever it starts, the last row too.
+TEST_F(TextWriters, ListWriterWritesWhatItsItemsWrite) {
+  std::vector<ListItem> items;
+  for (const char* name : {"Thiên đức", "Nguyệt đức hợp", "Sát cống", "Trực tinh", "a\nb",
+                           "Nhân chuyên", "  Thiên  quan ", "Mẫu thương"})
+    items.push_back(MakeListItem(T(name), ", "));
+  items.push_back(MakeListItem(std::string(31, 'w'), ", "));
+  auto snapshot = [] {
+    std::string cells;
+    for (const auto& row : ShadowScreen)
+      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
+    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
+  };
+  for (int count : {1, 4, 30})
+    for (int column : {1, 14, 60, 79})
+      for (int row : {1, 22, 23}) {
+        ClearWindow();
+        MoveCursor(column, row);
+        for (int k = 0; k < count; ++k) WriteListItem(items[k % items.size()], 13, 80);
+        EndList(2);
+        const std::string expected = snapshot();
+        ClearWindow();
+        MoveCursor(column, row);
+        ListWriter list(13, 80);
+        for (int k = 0; k < count; ++k) list.Add(items[k % items.size()]);
+        list.End(2);
+        ASSERT_EQ(snapshot(), expected) << count << " items from " << column << "," << row;
+      }
+}
