@@ -119,17 +119,13 @@ void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
   WriteText(item.separator);
 }
 
-TextRun& TextRun::operator<<(std::string_view piece) {
-  if (size_ + piece.size() > sizeof bytes_) {
-    Write();
-    if (piece.size() > sizeof bytes_) {
-      WriteText(piece);
-      return *this;
-    }
+TextRun& TextRun::AfterWriting(std::string_view piece) {
+  Write();
+  if (piece.size() > sizeof bytes_) {
+    WriteText(piece);
+    return *this;
   }
-  std::copy(piece.begin(), piece.end(), bytes_ + size_);
-  size_ += piece.size();
-  return *this;
+  return *this << piece;
 }
 
 TextRun& TextRun::operator<<(long number) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,13 @@ void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin);
 // and empties the run; so does a piece that would not fit.
 class TextRun {
  public:
-  TextRun& operator<<(std::string_view piece);
+  // Inline, so that a literal piece becomes a store of its bytes.
+  TextRun& operator<<(std::string_view piece) {
+    if (size_ + piece.size() > sizeof bytes_) return AfterWriting(piece);
+    if (!piece.empty()) std::memcpy(bytes_ + size_, piece.data(), piece.size());
+    size_ += piece.size();
+    return *this;
+  }
   TextRun& operator<<(long number);  // decimal, no padding
   TextRun& operator<<(int number) { return *this << static_cast<long>(number); }
   void Write();
@@ -49,6 +56,7 @@ class TextRun {
   ~TextRun() { Write(); }
 
  private:
+  TextRun& AfterWriting(std::string_view piece);
   char bytes_[160];
   size_t size_ = 0;
 };
