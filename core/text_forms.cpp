@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <link.h>
+
 #include "core/utf8.h"
 
 TextForm EditionTextForm = TextForm::kTcvn3;
@@ -156,38 +158,107 @@ ConvertedText ConvertText(std::string_view utf8, TextForm form) {
   return form == TextForm::kTcvn3 ? Tcvn3FromUtf8(utf8) : UnaccentedFromUtf8(utf8);
 }
 
-std::string_view EditionTextView(std::string_view utf8) {
-  // A page writes the same few hundred program texts on every drawing, so
-  // each is converted once per form and kept for the run; the bound only
-  // guards against callers that pass texts of their own making, which are
-  // then converted each time.
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// Whether the bytes [text, text + size) lie in a part of the program mapped
+// read-only: its literals, whose bytes cannot change for the run. Only the
+// program itself is looked at (the first object listed), since a library
+// could be unloaded and its addresses reused.
+static bool InReadOnlyProgram(const char* text, size_t size) {
+  struct Range {
+    uintptr_t begin, end;
   };
-  using Cache = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
-  static Cache converted[2];
-  // Most texts are literals, asked for again from the same address: a
-  // small table by address finds them without hashing their bytes, and
-  // the bytes are still compared, since an address may hold a new text.
-  struct Recent {
-    const char* address = nullptr;
-    const Cache::value_type* entry = nullptr;
+  struct Ranges {
+    Range range[8];
+    int count = 0;
   };
-  static Recent recent[2][256];
-  static std::string uncached;
+  static const Ranges ranges = [] {
+    Ranges found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+          Ranges& out = *static_cast<Ranges*>(data);
+          for (int i = 0; i < info->dlpi_phnum && out.count < 8; ++i) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+            if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+            const uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+            out.range[out.count++] = {begin, begin + segment.p_memsz};
+          }
+          return 1;
+        },
+        &found);
+    return found;
+  }();
+  const uintptr_t begin = reinterpret_cast<uintptr_t>(text);
+  for (int i = 0; i < ranges.count; ++i)
+    if (begin >= ranges.range[i].begin && begin <= ranges.range[i].end &&
+        size <= ranges.range[i].end - begin)
+      return true;
+  return false;
+}
 
-  const int form = EditionTextForm == TextForm::kTcvn3 ? 0 : 1;
-  Recent& slot = recent[form][(reinterpret_cast<uintptr_t>(utf8.data()) >> 2 ^ utf8.size()) & 255];
-  if (slot.address == utf8.data() && slot.entry->first == utf8) return slot.entry->second;
-  Cache& cache = converted[form];
+namespace {
+
+// A page writes the same few hundred program texts on every drawing, so
+// each is converted once per form and kept for the run; the bound only
+// guards against callers that pass texts of their own making, which are
+// then converted each time.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using ConvertedTexts = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+// Most texts are literals, asked for again from the same address: a small
+// table by address and size finds them without hashing their bytes. A
+// literal's bytes cannot change, so its address and size say it all; any
+// other text's bytes are compared, since its address may hold a new text
+// by now. The converted bytes are kept in the slot too: the cache's
+// strings never move nor change once made.
+struct RecentText {
+  const char* address = nullptr;
+  size_t size = 0;
+  const ConvertedTexts::value_type* entry = nullptr;
+  std::string_view converted;
+  bool fixed = false;
+};
+RecentText RecentTexts[2][256];
+
+RecentText& RecentSlot(int form, std::string_view utf8) {
+  return RecentTexts[form][(reinterpret_cast<uintptr_t>(utf8.data()) >> 2 ^ utf8.size()) & 255];
+}
+
+// The text from the cache, converted now if it is new there; the slot is
+// pointed at it.
+[[gnu::noinline]] std::string_view ConvertAndKeep(std::string_view utf8, int form,
+                                                  RecentText& slot) {
+  static ConvertedTexts converted[2];
+  static std::string uncached;
+  ConvertedTexts& cache = converted[form];
   auto it = cache.find(utf8);
   if (it == cache.end()) {
     if (cache.size() >= 4096) return uncached = ConvertText(utf8, EditionTextForm).bytes;
     it = cache.emplace(std::string(utf8), ConvertText(utf8, EditionTextForm).bytes).first;
   }
-  slot = {utf8.data(), &*it};
+  slot = {utf8.data(), utf8.size(), &*it, it->second,
+          InReadOnlyProgram(utf8.data(), utf8.size())};
   return it->second;
+}
+
+// A slot of the same address and size whose text is not a literal: its
+// bytes decide. Kept out of line, so the literals' path stays short.
+[[gnu::noinline]] std::string_view CompareOrConvert(std::string_view utf8, int form,
+                                                    RecentText& slot) {
+  if (slot.entry != nullptr && slot.entry->first == utf8) return slot.converted;
+  return ConvertAndKeep(utf8, form, slot);
+}
+
+}  // namespace
+
+std::string_view EditionTextView(std::string_view utf8) {
+  const int form = EditionTextForm == TextForm::kTcvn3 ? 0 : 1;
+  RecentText& slot = RecentSlot(form, utf8);
+  if (slot.address != utf8.data() || slot.size != utf8.size())
+    return ConvertAndKeep(utf8, form, slot);
+  if (slot.fixed) return slot.converted;
+  return CompareOrConvert(utf8, form, slot);
 }
 
 std::string EditionText(std::string_view utf8) { return std::string(EditionTextView(utf8)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/text_forms.h"
@@ -78,6 +79,28 @@ TEST(EditionText, FollowsTheFormChosenAtStartUp) {
   EXPECT_EQ(EditionText("Âm lịch"), "Am lich");
   EditionTextForm = TextForm::kTcvn3;
   EXPECT_EQ(EditionText("Âm lịch"), "\xA2m l\xDE" "ch");
+  EditionTextForm = saved;
+}
+
+// Texts of the caller's own making, in the heap or in the program's
+// writable data, can be written over in place with a text of the same
+// length; the next call gives the new text's bytes.
+char WritableText[] = "Âm lịch";
+
+TEST(EditionText, ATextWrittenOverInPlaceIsConvertedAgain) {
+  const TextForm saved = EditionTextForm;
+  EditionTextForm = TextForm::kUnaccented;
+  std::string heap = "Dương lịch, Âm lịch và các ngày tốt";
+  const std::string other = "Dương lịch, Ăn lịch và các ngày xấu";
+  ASSERT_EQ(heap.size(), other.size());
+  EXPECT_EQ(EditionTextView(heap), "Zuong lich, Am lich va cac ngay tot");
+  std::memcpy(heap.data(), other.data(), other.size());
+  EXPECT_EQ(EditionTextView(heap), "Zuong lich, An lich va cac ngay xau");
+
+  const std::string_view in(WritableText, sizeof WritableText - 1);
+  EXPECT_EQ(EditionTextView(in), "Am lich");
+  std::memcpy(WritableText, "Ăn", 3);  // "Âm" and "Ăn" are both 3 bytes
+  EXPECT_EQ(EditionTextView(in), "An lich");
   EditionTextForm = saved;
 }
 
