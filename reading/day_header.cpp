@@ -84,32 +84,58 @@ struct LunarListEntry {
   std::string_view text;
 };
 
-static const std::vector<SolarListEntry>& SolarList() {
-  static std::vector<SolarListEntry> list;
-  static unsigned loads = 0;
-  if (loads != TextLoadCount(kSolarDaysFile)) {
-    loads = TextLoadCount(kSolarDaysFile);
-    list.clear();
+// The entries a page of month m reads: those of month m before the first
+// entry of a later month, where the reading stops, in list order. The
+// lists are in month order, but the stop is kept for any order.
+template <typename Entry>
+struct MonthIndex {
+  unsigned loads = 0;
+  bool built = false;
+  std::vector<Entry> entries;
+  std::vector<uint32_t> byMonth[256];  // positions in entries
+
+  // An entry is read for its month when no entry before it has a later
+  // month.
+  template <typename MonthOf>
+  void Build(MonthOf monthOf) {
+    for (auto& list : byMonth) list.clear();
+    int latest = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const int month = monthOf(entries[i]);
+      if (month >= 0 && month < 256 && month >= latest)
+        byMonth[month].push_back(static_cast<uint32_t>(i));
+      latest = std::max(latest, month);
+    }
+    built = true;
+  }
+};
+
+static const MonthIndex<SolarListEntry>& SolarList() {
+  static MonthIndex<SolarListEntry> index;
+  if (!index.built || index.loads != TextLoadCount(kSolarDaysFile)) {
+    index.loads = TextLoadCount(kSolarDaysFile);
+    index.entries.clear();
     for (const std::string& line : TextLines(kSolarDaysFile)) {
       const ListLine parts = SplitListLine(line);
-      list.push_back({ParseDayMonthYear(parts.token), parts.text});
+      index.entries.push_back({ParseDayMonthYear(parts.token), parts.text});
     }
+    index.Build([](const SolarListEntry& e) { return static_cast<int>(e.date.month); });
   }
-  return list;
+  return index;
 }
 
-static const std::vector<LunarListEntry>& LunarList() {
-  static std::vector<LunarListEntry> list;
-  static unsigned loads = 0;
-  if (loads != TextLoadCount(kLunarDaysFile)) {
-    loads = TextLoadCount(kLunarDaysFile);
-    list.clear();
+static const MonthIndex<LunarListEntry>& LunarList() {
+  static MonthIndex<LunarListEntry> index;
+  if (!index.built || index.loads != TextLoadCount(kLunarDaysFile)) {
+    index.loads = TextLoadCount(kLunarDaysFile);
+    index.entries.clear();
     for (const std::string& line : TextLines(kLunarDaysFile)) {
       const ListLine parts = SplitListLine(line);
-      list.push_back({ParseLunarDayRange(parts.token), parts.text});
+      index.entries.push_back({ParseLunarDayRange(parts.token), parts.text});
     }
+    index.Build([](const LunarListEntry& e) { return e.range.month; });
   }
-  return list;
+  return index;
 }
 
 static bool IsRedSolarDate(const DayCursorRecord& c) {
@@ -140,10 +166,10 @@ static void ShowSolarLine() {
   SetAttribute(Colour(3));
   WriteText(".");
 
-  // The list is in month order, so the scan stops at the first later month.
-  for (const auto& [date, text] : SolarList()) {
-    if (date.day == c.solarDay && date.month == c.solarMonth &&
-        c.solarYear >= date.year) {
+  const MonthIndex<SolarListEntry>& solarList = SolarList();
+  for (const uint32_t i : solarList.byMonth[c.solarMonth]) {
+    const auto& [date, text] = solarList.entries[i];
+    if (date.day == c.solarDay && c.solarYear >= date.year) {
       SetAttribute(Colour(4));
       // The printed page dates a day kept since a known year: "...-1945".
       if (PageForm.printed && date.year != 0)
@@ -152,7 +178,6 @@ static void ShowSolarLine() {
         WriteWords(text);
       WriteText(".");
     }
-    if (date.month > c.solarMonth) break;
   }
   if (CursorColumn() != 1) LineBreak();
 }
@@ -187,14 +212,14 @@ static void ShowLunarLine() {
   WriteNumber(c.lunarYear);
   WriteText(".");
 
-  for (const auto& [range, text] : LunarList()) {
-    if (range.month == c.lunarMonth && c.lunarDay >= range.firstDay &&
-        c.lunarDay <= range.lastDay) {
+  const MonthIndex<LunarListEntry>& lunarList = LunarList();
+  for (const uint32_t i : lunarList.byMonth[c.lunarMonth]) {
+    const auto& [range, text] = lunarList.entries[i];
+    if (c.lunarDay >= range.firstDay && c.lunarDay <= range.lastDay) {
       SetAttribute(Colour(4));
       WriteWords(text);
       WriteText(".");
     }
-    if (range.month > c.lunarMonth) break;
   }
   if (CursorColumn() != 1) LineBreak();
 }
