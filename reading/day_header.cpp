@@ -2,12 +2,14 @@
 #include "reading/day_header.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/colour_scheme.h"
 #include "console/console.h"
+#include "console/text_writers.h"
 #include "core/data_files.h"
 #include "core/text_forms.h"
 #include "core/year_table.h"
@@ -150,13 +152,10 @@ static void ShowSolarLine() {
   SetAttribute(Colour(3));
   WriteUtf8("Dương lịch:  ");
   SetAttribute(Colour(IsRedSolarDate(c) ? 4 : 3));
-  WriteText(DayValues.WeekdayName);
-  WriteText(", ");
-  WriteNumber(c.solarDay);
-  WriteText("/");
-  WriteNumber(c.solarMonth);
-  WriteText("/");
-  WriteNumber(c.solarYear);
+  {
+    TextRun run;
+    run << DayValues.WeekdayName << ", " << c.solarDay << "/" << c.solarMonth << "/" << c.solarYear;
+  }
   if (PageForm.hoursList != nullptr)
     *PageForm.hoursList += std::to_string(c.solarDay) + "/" + std::to_string(c.solarMonth) + ":";
   if (c.solarDay == c.solarMonth && c.solarMonth == c.solarYear % 100) {
@@ -182,13 +181,12 @@ static void ShowSolarLine() {
   if (CursorColumn() != 1) LineBreak();
 }
 
-// n with a leading zero below 10, as a date in a file name has it.
-static std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// "DOCUMENT/20020913.HTM".
+// "DOCUMENT/20020913.HTM", made in place: every page sets it.
 static void SetDayPageFileName(const DayCursorRecord& c) {
-  DayPageFileName = "DOCUMENT/" + std::to_string(c.solarYear % 10000) +
-                    TwoDigits(c.solarMonth) + TwoDigits(c.solarDay) + ".HTM";
+  char name[32];
+  const int size = std::snprintf(name, sizeof name, "DOCUMENT/%d%02d%02d.HTM", c.solarYear % 10000,
+                                 c.solarMonth, c.solarDay);
+  DayPageFileName.assign(name, static_cast<size_t>(size));
 }
 
 static void ShowLunarLine() {
@@ -201,16 +199,18 @@ static void ShowLunarLine() {
                    (c.lunarMonth == 3 && c.lunarDay == 10);
   const uint8_t dateColour = Colour(red ? 4 : 3);
   SetAttribute(dateColour);
-  WriteNumber(c.lunarDay);
-  WriteText("/");
-  WriteNumber(c.lunarMonth);
+  {
+    TextRun run;
+    run << c.lunarDay << "/" << c.lunarMonth;
+  }
   SetAttribute(Colour(7));
   WriteUtf8(c.isLeapMonth ? "(Nhuận," : "(");
   WriteUtf8(c.isFullMonth ? "Đủ)" : "Thiếu)");
   SetAttribute(dateColour);
-  WriteText("/");
-  WriteNumber(c.lunarYear);
-  WriteText(".");
+  {
+    TextRun run;
+    run << "/" << c.lunarYear << ".";
+  }
 
   const MonthIndex<LunarListEntry>& lunarList = LunarList();
   for (const uint32_t i : lunarList.byMonth[c.lunarMonth]) {
