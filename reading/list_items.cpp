@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <string>
 
 #include "core/data_files.h"
@@ -19,7 +19,9 @@ struct ItemTable {
   unsigned loads = 0;
   bool used = false;
   std::array<uint16_t, kEntries> slot{};  // 0: not made; else place + 1
-  std::deque<ListItem> items;             // a deque keeps them in place
+  // Room for every entry is kept from the start, so that an item stays in
+  // place while others are added.
+  std::vector<ListItem> items;
 
   bool Current() const { return used && loads == TextLoadCount(kSettingsFile); }
   // Empties the table when the settings text was read again since.
@@ -29,6 +31,7 @@ struct ItemTable {
     loads = TextLoadCount(kSettingsFile);
     slot.fill(0);
     items.clear();
+    items.reserve(kEntries);
   }
   const ListItem& Add(int k, ListItem item) {
     items.push_back(std::move(item));
