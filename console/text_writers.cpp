@@ -145,7 +145,7 @@ void ListWriter::Add(const ListItem& item) {
   // is where the cursor will be.
   const int column = CursorColumn() + static_cast<int>(run_.size());
   if (item.plain && FitsFrom(column, item.textSize, item.lastWord, rightMargin_)) {
-    run_ << std::string_view(item.run, item.runSize);
+    run_.AddBlock(item.run, item.runSize);
     return;
   }
   run_.Write();

@@ -49,6 +49,16 @@ class TextRun {
     size_ += piece.size();
     return *this;
   }
+  // The first `size` bytes of a 32-byte block: the whole block is copied
+  // when there is room, which is cheaper than a copy of varying length.
+  void AddBlock(const char (&block)[32], size_t size) {
+    if (size_ + sizeof block > sizeof bytes_) {
+      *this << std::string_view(block, size);
+      return;
+    }
+    std::memcpy(bytes_ + size_, block, sizeof block);
+    size_ += size;
+  }
   TextRun& operator<<(long number);  // decimal, no padding
   TextRun& operator<<(int number) { return *this << static_cast<long>(number); }
   void Write();

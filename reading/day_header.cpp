@@ -2,7 +2,8 @@
 #include "reading/day_header.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,10 +184,14 @@ static void ShowSolarLine() {
 
 // "DOCUMENT/20020913.HTM", made in place: every page sets it.
 static void SetDayPageFileName(const DayCursorRecord& c) {
-  char name[32];
-  const int size = std::snprintf(name, sizeof name, "DOCUMENT/%d%02d%02d.HTM", c.solarYear % 10000,
-                                 c.solarMonth, c.solarDay);
-  DayPageFileName.assign(name, static_cast<size_t>(size));
+  char name[32] = "DOCUMENT/";
+  char* end = std::to_chars(name + 9, name + 16, c.solarYear % 10000).ptr;
+  for (const int n : {static_cast<int>(c.solarMonth), static_cast<int>(c.solarDay)}) {
+    *end++ = static_cast<char>('0' + n / 10 % 10);
+    *end++ = static_cast<char>('0' + n % 10);
+  }
+  std::memcpy(end, ".HTM", 4);
+  DayPageFileName.assign(name, static_cast<size_t>(end + 4 - name));
 }
 
 static void ShowLunarLine() {
