@@ -64,13 +64,17 @@ struct StarTable {
   // Most rules read only the lunar month and the day's place in the cycle,
   // so their findings are worked out once for each month and cycle day;
   // the lines of the other rules are read on every page.
-  std::vector<uint8_t> dayLines;      // positions of the other lines
+  std::vector<uint8_t> dayLines;      // positions of the other lines (none empty)
   // By position - 1: the lines (bit q for position q + 1) of the same star.
   std::vector<std::array<uint64_t, 2>> sameStar;
   // What the last ShowStars wrote: the lines in order, and their stars.
   std::vector<uint8_t> shownLines;
   StarSet shownStars;
-  std::vector<Hit> hits[13][60];      // by lunar month 1..12 and cycle day
+  // By lunar month 1..12, the hits of all cycle days one after another;
+  // those of cycle day c start at hitStart[m][c] and end where c + 1's do.
+  std::vector<Hit> hits[13];
+  uint16_t hitStart[13][61] = {};
+  std::vector<int16_t> numbers;       // by position - 1: the star of the line
   bool monthDone[13] = {};
 };
 
@@ -131,6 +135,7 @@ static StarTable& StarTableOf(int fileIndex, int lineCount) {
     if (!ReadsOnlyMonthAndCycle(x[0], good)) table.dayLines.push_back(static_cast<uint8_t>(p + 1));
     table.lines.push_back(std::move(x));
   }
+  for (const StarLine& x : table.lines) table.numbers.push_back(static_cast<int16_t>(x[0]));
   table.sameStar.assign(table.lines.size(), {0, 0});
   for (size_t p = 0; p < table.lines.size(); ++p)
     for (size_t q = 0; q < table.lines.size(); ++q)
@@ -294,8 +299,9 @@ static void WorkOutMonth(StarTable& table, int m, bool good) {
     d.branch = cycle % 12;
     d.cycle = cycle;
     d.lunarMonth = m;
-    std::vector<Hit>& hits = table.hits[m][cycle];
-    hits.clear();
+    std::vector<Hit>& hits = table.hits[m];
+    if (cycle == 0) hits.clear();
+    table.hitStart[m][cycle] = static_cast<uint16_t>(hits.size());
     for (size_t p = 1; p <= table.lines.size(); ++p) {
       const StarLine& x = table.lines[p - 1];
       if (x[0] < 0 || !ReadsOnlyMonthAndCycle(x[0], good)) continue;
@@ -303,6 +309,7 @@ static void WorkOutMonth(StarTable& table, int m, bool good) {
       if (n > 0) hits.push_back({static_cast<uint8_t>(p), static_cast<uint8_t>(n)});
     }
   }
+  table.hitStart[m][60] = static_cast<uint16_t>(table.hits[m].size());
   table.monthDone[m] = true;
 }
 
@@ -314,11 +321,11 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
   table.shownLines.clear();
   ListWriter list(1, 80);
   auto show = [&](size_t p, int findings) {
-    const StarLine& x = lines[p - 1];
+    const int number = table.numbers[p - 1];
     table.shownLines.push_back(static_cast<uint8_t>(p));
-    const ListItem& name = EntryItem(section, x[0]);
+    const ListItem& name = EntryItem(section, number);
     for (int f = 0; f < findings; ++f) list.Add(name);
-    set.set(static_cast<size_t>(x[0]));
+    set.set(static_cast<size_t>(number));
   };
 
   const int m = day.lunarMonth;
@@ -336,16 +343,15 @@ static void ShowStars(int fileIndex, int lineCount, int section, StarSet& set, b
   if (!table.monthDone[m]) WorkOutMonth(table, m, good);
 
   // The worked-out hits and the lines read now, in line order.
-  const std::vector<Hit>& hits = table.hits[m][day.cycle];
-  size_t h = 0;
+  const Hit* h = table.hits[m].data() + table.hitStart[m][day.cycle];
+  const Hit* const hitsEnd = table.hits[m].data() + table.hitStart[m][day.cycle + 1];
   for (const uint8_t p : table.dayLines) {
-    for (; h < hits.size() && hits[h].position < p; ++h) show(hits[h].position, hits[h].findings);
+    for (; h != hitsEnd && h->position < p; ++h) show(h->position, h->findings);
     const StarLine& x = lines[p - 1];
-    if (x[0] < 0) continue;
     const int findings = Findings(x, p, day, good);
     if (findings > 0) show(p, findings);
   }
-  for (; h < hits.size(); ++h) show(hits[h].position, hits[h].findings);
+  for (; h != hitsEnd; ++h) show(h->position, h->findings);
   table.shownStars = set;
   list.End(2);
 }
