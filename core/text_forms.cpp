@@ -219,10 +219,20 @@ struct RecentText {
   std::string_view converted;
   bool fixed = false;
 };
-RecentText RecentTexts[2][256];
+// A text looks in a few slots from where its address and size hash to, so
+// that two texts of one page that hash alike do not keep putting each other
+// out; with the few hundred texts of the programs the table stays sparse.
+constexpr int kSlotBits = 10;
+constexpr int kProbes = 4;
+RecentText RecentTexts[2][(1 << kSlotBits) + kProbes];
 
 RecentText& RecentSlot(int form, std::string_view utf8) {
-  return RecentTexts[form][(reinterpret_cast<uintptr_t>(utf8.data()) >> 2 ^ utf8.size()) & 255];
+  const uint64_t key = reinterpret_cast<uintptr_t>(utf8.data()) ^ (uint64_t{utf8.size()} << 48);
+  RecentText* first = &RecentTexts[form][(key * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+  for (RecentText* slot = first; slot != first + kProbes; ++slot)
+    if ((slot->address == utf8.data() && slot->size == utf8.size()) || slot->address == nullptr)
+      return *slot;
+  return *first;
 }
 
 // The text from the cache, converted now if it is new there; the slot is
