@@ -90,8 +90,8 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
 
 ListItem MakeListItem(std::string_view text, std::string_view separator) {
   ListItem item;
-  item.text = std::string(text);
-  item.separator = std::string(separator);
+  item.words = std::make_unique<const std::string>(std::string(text) + std::string(separator));
+  item.textLength = static_cast<uint32_t>(text.size());
   const std::string_view trimmed = Trimmed(text);
   size_t lastWord = 0;
   // The wrapped path writes a blank after the text, which only a separator
@@ -115,8 +115,8 @@ void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
     WriteText(std::string_view(item.run, item.runSize));
     return;
   }
-  WriteWrappedText(item.text, indent, rightMargin);
-  WriteText(item.separator);
+  WriteWrappedText(item.Text(), indent, rightMargin);
+  WriteText(item.Separator());
 }
 
 TextRun& TextRun::AfterWriting(std::string_view piece) {
@@ -149,8 +149,8 @@ void ListWriter::Add(const ListItem& item) {
     return;
   }
   run_.Write();
-  WriteWrappedText(item.text, indent_, rightMargin_);
-  WriteText(item.separator);
+  WriteWrappedText(item.Text(), indent_, rightMargin_);
+  WriteText(item.Separator());
 }
 
 void ListWriter::End(int separatorLength) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,14 +25,18 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
 // it gives the very cells and cursor of WriteWrappedText(text, indent,
 // rightMargin) followed by WriteText(separator).
 struct ListItem {
-  // What a page reads first lies together at the front.
+  // What a page reads lies together, and the rest apart, so that the items
+  // of a page's lists take little room.
   bool plain = false;     // may go out as one run where it fits
   uint8_t textSize = 0;   // of the trimmed text
   uint8_t lastWord = 0;   // where its last word starts
   uint8_t runSize = 0;
   char run[32] = {};      // the trimmed text and the separator, when plain
-  std::string text;       // as given
-  std::string separator;
+  uint32_t textLength = 0;
+  std::unique_ptr<const std::string> words;  // the text as given, then the separator
+
+  std::string_view Text() const { return std::string_view(*words).substr(0, textLength); }
+  std::string_view Separator() const { return std::string_view(*words).substr(textLength); }
 };
 ListItem MakeListItem(std::string_view text, std::string_view separator);
 void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin);
