@@ -19,7 +19,8 @@ std::vector<uint8_t> LunarEclipseList;
 HelpRingLines HelpRing;
 
 static std::array<LineList, kFileNameCount + 1> TextLists;
-static std::array<unsigned, kFileNameCount + 1> TextLoads{};
+std::array<unsigned, kFileNameCount + 1> data_files_state::TextLoads{};
+using data_files_state::TextLoads;
 // Line number (from 1) at which entries of section s are counted; 0 when
 // the section has no header.
 static std::array<int, kRecordedSections + 1> SectionStart{};
@@ -57,7 +58,6 @@ std::string DataFilePath(const std::string& name) {
 }
 
 const LineList& TextLines(int index) { return TextLists[index]; }
-unsigned TextLoadCount(int index) { return TextLoads[index]; }
 
 // The whole file as bytes, or the reason it cannot be read.
 LoadStatus ReadDataFile(const std::string& name, std::string& bytes) {

@@ -47,7 +47,11 @@ const LineList& TextLines(int index);
 
 // How many times the line list of file `index` has been read, so that a
 // reader that decodes the lines once knows when to decode them again.
-unsigned TextLoadCount(int index);
+// Inline, since the caches of every page ask; only the loader changes it.
+namespace data_files_state {
+extern std::array<unsigned, kFileNameCount + 1> TextLoads;
+}
+inline unsigned TextLoadCount(int index) { return data_files_state::TextLoads[index]; }
 
 // Reads file `index` of the table into its line list. For the settings
 // text it also records where sections 1..18 start, and refuses a file with
