@@ -133,11 +133,16 @@ std::string_view LookupEntryView(int section, int entry) {
   return std::string_view(lines[at]).substr(0, kMaxEntryLength);
 }
 
+static unsigned eclipseListChanges = 0;
+unsigned EclipseListChanges() { return eclipseListChanges; }
+void NoteEclipseListsChanged() { ++eclipseListChanges; }
+
 LoadStatus LoadEclipseFile(const std::string& name, std::vector<uint8_t>& list) {
   std::string bytes;
   const LoadStatus read = ReadDataFile(name, bytes);
   if (!read.ok) return read;
   list.assign(bytes.begin(), bytes.end());
+  NoteEclipseListsChanged();
   return LoadOk();
 }
 

@@ -75,6 +75,11 @@ std::string_view LookupEntryView(int section, int entry);
 extern std::vector<uint8_t> SolarEclipseList;
 extern std::vector<uint8_t> LunarEclipseList;
 LoadStatus LoadEclipseFile(const std::string& name, std::vector<uint8_t>& list);
+// How many times the eclipse lists have changed: LoadEclipseFile counts its
+// readings, and whoever changes a list by hand says so with
+// NoteEclipseListsChanged, so that the page's index of them is remade.
+unsigned EclipseListChanges();
+void NoteEclipseListsChanged();
 
 // The help text: a ring of lines, each cut to 80 bytes; the line after the
 // last is the first. Exists while the help screen is open.

@@ -123,12 +123,13 @@ static void WriteSolarTerm() {
 }
 
 // Where the first record of each date lies in an eclipse list, sorted by
-// date. The lists are open to every reader and writer, and a list changed
-// in place keeps its address and size, so the index keeps the bytes it was
-// built from: one contiguous comparison a page, far cheaper than scanning
-// the records, tells it is still the list's.
+// date. It is remade when the lists were read or changed since, or when
+// the list is not where or as long as it was.
 struct EclipseIndex {
-  std::vector<uint8_t> source;
+  bool built = false;
+  unsigned changes = 0;
+  const uint8_t* data = nullptr;
+  size_t size = 0;
   std::vector<std::pair<uint32_t, uint32_t>> byDate;  // date key, offset
 };
 
@@ -138,7 +139,10 @@ static uint32_t DateKey(unsigned day, unsigned month, unsigned year) {
 
 static void BuildEclipseIndex(const std::vector<uint8_t>& list, size_t recordSize,
                               EclipseIndex& index) {
-  index.source = list;
+  index.built = true;
+  index.changes = EclipseListChanges();
+  index.data = list.data();
+  index.size = list.size();
   index.byDate.clear();
   // An incomplete record at the end is never read.
   for (size_t at = 0; at + recordSize <= list.size(); at += recordSize)
@@ -157,7 +161,9 @@ static void BuildEclipseIndex(const std::vector<uint8_t>& list, size_t recordSiz
 // npos.
 static size_t FindEclipse(const std::vector<uint8_t>& list, size_t recordSize,
                           EclipseIndex& index) {
-  if (index.source != list) BuildEclipseIndex(list, recordSize, index);
+  if (!index.built || index.changes != EclipseListChanges() || index.data != list.data() ||
+      index.size != list.size())
+    BuildEclipseIndex(list, recordSize, index);
   const DayCursorRecord& c = DayCursor;
   const uint32_t key = DateKey(c.solarDay, c.solarMonth, c.solarYear);
   const auto it = std::lower_bound(index.byDate.begin(), index.byDate.end(), key,

@@ -25,11 +25,13 @@ class CharacteristicsTest : public PageTest {
     std::vector<uint8_t> r = DateBytes(d, m, y);
     r.insert(r.end(), cities.begin(), cities.end());
     SolarEclipseList.insert(SolarEclipseList.end(), r.begin(), r.end());
+    NoteEclipseListsChanged();
   }
   static void AddLunarEclipse(int d, int m, int y, std::vector<uint8_t> times) {
     std::vector<uint8_t> r = DateBytes(d, m, y);
     r.insert(r.end(), times.begin(), times.end());
     LunarEclipseList.insert(LunarEclipseList.end(), r.begin(), r.end());
+    NoteEclipseListsChanged();
   }
   static std::vector<int> Scores() { return {ActivityScores + 1, ActivityScores + 53}; }
 };
@@ -156,6 +158,7 @@ TEST_F(CharacteristicsTest, EclipsesFromTheirRecords) {
   AddSolarEclipse(9, 3, 2016, {9, 7, 5, 0, 0, 0, 9, 15, 62});
   AddSolarEclipse(9, 3, 2016, {1, 1, 1, 1, 1, 1, 1, 1, 1});
   SolarEclipseList.insert(SolarEclipseList.end(), {10, 3, 20});
+  NoteEclipseListsChanged();
   AddLunarEclipse(9, 3, 2016, {23, 5, 1, 40, 1, 5});
   Draw(9, 3, 2016);
   const std::string line = PageRow(1) + PageRow(2);
@@ -181,8 +184,8 @@ TEST_F(CharacteristicsTest, EclipsesFromTheirRecords) {
   EXPECT_EQ(FindOnRow(2, "thực"), 0);
 }
 
-// A list written over in place (same address, same size) or read again
-// from a file is what the next page shows.
+// A list written over in place (same address, same size) and said to be
+// changed, or read again from a file, is what the next page shows.
 TEST_F(CharacteristicsTest, ChangedEclipseListsAreSeen) {
   const auto shown = [](int d, int m, int y) {
     Draw(d, m, y);
@@ -195,9 +198,11 @@ TEST_F(CharacteristicsTest, ChangedEclipseListsAreSeen) {
   EXPECT_EQ(shown(9, 3, 2016), "SL");
   EXPECT_EQ(shown(10, 3, 2016), "");
   SolarEclipseList[0] = 10;
+  NoteEclipseListsChanged();
   EXPECT_EQ(shown(9, 3, 2016), "L");
   EXPECT_EQ(shown(10, 3, 2016), "S");
   LunarEclipseList[3] = 17;  // 9/3/2017
+  NoteEclipseListsChanged();
   EXPECT_EQ(shown(9, 3, 2016), "");
   EXPECT_EQ(shown(9, 3, 2017), "L");
 

@@ -124,6 +124,7 @@ class PageTest : public testing::Test {
     LoadFixtureBytes(kOfficerFile, "officers.dat", "");
     SolarEclipseList.clear();
     LunarEclipseList.clear();
+    NoteEclipseListsChanged();
   }
   void TearDown() override {
     for (const std::string& path : FixtureFiles()) std::remove(path.c_str());
