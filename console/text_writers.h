@@ -24,7 +24,8 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
 // A list entry made ready once for the many pages that write it: writing
 // it gives the very cells and cursor of WriteWrappedText(text, indent,
 // rightMargin) followed by WriteText(separator).
-struct ListItem {
+// A cache line each, so that writing an item reads one line.
+struct alignas(64) ListItem {
   // What a page reads lies together, and the rest apart, so that the items
   // of a page's lists take little room.
   bool plain = false;     // may go out as one run where it fits

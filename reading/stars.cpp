@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -47,9 +48,12 @@ struct StarLine {
   std::vector<int> effects;  // the effect codes, x13 on
   // When the codes only raise and lower (as most do), what they add to
   // each activity score, so that they go on at once; 8-bit sums wrap
-  // as the single steps do.
+  // as the single steps do. A cache line of their own.
   bool onlySums = false;
-  int8_t sums[kActivityCount + 1] = {};
+  struct alignas(64) Sums {
+    int8_t by[kActivityCount + 1] = {};
+  };
+  std::unique_ptr<Sums> sums = std::make_unique<Sums>();
   int operator[](size_t i) const { return i < kFirstEffect ? values[i] : -1; }
 };
 
@@ -95,7 +99,7 @@ static bool ReadsOnlyMonthAndCycle(int k, bool good);
 static void SumEffects(StarLine& x, bool good) {
   x.onlySums = true;
   auto add = [&x](int a, int delta) {
-    x.sums[a] = static_cast<int8_t>(x.sums[a] + delta);
+    x.sums->by[a] = static_cast<int8_t>(x.sums->by[a] + delta);
   };
   for (int e : x.effects) {
     if (e >= 1 && e <= kActivityCount) {
@@ -112,7 +116,7 @@ static void SumEffects(StarLine& x, bool good) {
 
 static void AddSums(const StarLine& x) {
   for (int a = 1; a <= kActivityCount; ++a)
-    ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + x.sums[a]);
+    ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + x.sums->by[a]);
 }
 
 static StarTable& StarTableOf(int fileIndex, int lineCount) {
