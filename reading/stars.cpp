@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -115,8 +116,12 @@ static void SumEffects(StarLine& x, bool good) {
 }
 
 static void AddSums(const StarLine& x) {
+  // Through a copy of its own, which no score can share memory with, so
+  // that the sums go on many at a time.
+  int8_t sums[kActivityCount + 1];
+  std::memcpy(sums, x.sums->by, sizeof sums);
   for (int a = 1; a <= kActivityCount; ++a)
-    ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + x.sums->by[a]);
+    ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + sums[a]);
 }
 
 static StarTable& StarTableOf(int fileIndex, int lineCount) {
