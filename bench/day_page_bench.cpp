@@ -72,7 +72,11 @@ static void BM_ComposeDayPage(benchmark::State& state) {
   }
   state.counters["days"] = static_cast<double>(days.size());
 }
-BENCHMARK(BM_ComposeDayPage)->Unit(benchmark::kMicrosecond);
+// The host's other work slows some repetitions a great deal; the least of
+// them is the page's own cost, shown beside the median.
+static double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ComposeDayPage)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
 
 // The activity sort alone, on the scores the spread days give it.
 static void BM_SelectActivities(benchmark::State& state) {
@@ -107,6 +111,6 @@ static void BM_SelectActivities(benchmark::State& state) {
     benchmark::DoNotOptimize(ActivityOrder);
   }
 }
-BENCHMARK(BM_SelectActivities)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SelectActivities)->Unit(benchmark::kNanosecond)->ComputeStatistics("min", Least);
 
 BENCHMARK_MAIN();
