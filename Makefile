@@ -45,8 +45,11 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@sh fuzz/run.sh $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# Medians (and for the day page the least) of BENCH_REPETITIONS runs each.
+BENCH_REPETITIONS ?= 5
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  $$b --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true; done
 
 # Regenerates the committed data files from astronomy and the readable sources.
 data: build
