@@ -183,8 +183,9 @@ static size_t WriteBytes(ScreenCell* cell, const uint8_t* byte, size_t count,
 // The same for eight bytes or more, eight at a time while none is below 14.
 // The last eight may overlap the eight before, which only writes the same
 // cells again. Inlined: most texts take only one or two steps of eight.
-[[gnu::always_inline]] inline size_t WriteWords(ScreenCell* cell, const uint8_t* byte,
-                                                size_t count, uint8_t cellAttribute) {
+[[gnu::always_inline]] static inline size_t WriteCellsByEights(ScreenCell* cell,
+                                                               const uint8_t* byte, size_t count,
+                                                               uint8_t cellAttribute) {
   size_t done = 0;
 #if defined(__SSE2__)
   const __m128i attributes = _mm_set1_epi8(static_cast<char>(cellAttribute));
@@ -201,7 +202,7 @@ static size_t WriteBytes(ScreenCell* cell, const uint8_t* byte, size_t count,
 // Either of the two, by length.
 static size_t WritePlainRun(ScreenCell* cell, const uint8_t* byte, size_t count,
                             uint8_t cellAttribute) {
-  return count >= 8 ? WriteWords(cell, byte, count, cellAttribute)
+  return count >= 8 ? WriteCellsByEights(cell, byte, count, cellAttribute)
                     : WriteBytes(cell, byte, count, cellAttribute);
 }
 
@@ -239,7 +240,7 @@ static void FinishRowText(std::string_view text, size_t written) {
 // Kept out of WriteText, whose many short texts would otherwise save and
 // restore the registers this needs.
 [[gnu::noinline]] static void WriteLongRowText(std::string_view text, ScreenCell* cell) {
-  FinishRowText(text, WriteWords(cell, reinterpret_cast<const uint8_t*>(text.data()),
+  FinishRowText(text, WriteCellsByEights(cell, reinterpret_cast<const uint8_t*>(text.data()),
                                  text.size(), attribute));
 }
 

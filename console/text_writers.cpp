@@ -43,10 +43,6 @@ static bool FitsFrom(int column, size_t size, size_t lastWord, int rightMargin) 
   return lastSize + 1 < rightMargin - (column + static_cast<int>(lastWord));
 }
 
-static bool FitsFromCursor(size_t size, size_t lastWord, int rightMargin) {
-  return FitsFrom(CursorColumn(), size, lastWord, rightMargin);
-}
-
 static std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -58,7 +54,7 @@ void WriteWrappedText(std::string_view text, uint8_t indent, uint8_t rightMargin
   if (text.empty()) return;
 
   size_t lastWord;
-  if (IsPlain(text, lastWord) && FitsFromCursor(text.size(), lastWord, rightMargin)) {
+  if (IsPlain(text, lastWord) && FitsFrom(CursorColumn(), text.size(), lastWord, rightMargin)) {
     // With its blank, as the word-by-word path writes it.
     char run[kListWordMax + 1];
     std::copy(text.begin(), text.end(), run);
@@ -106,17 +102,6 @@ ListItem MakeListItem(std::string_view text, std::string_view separator) {
     item.lastWord = static_cast<uint8_t>(lastWord);
   }
   return item;
-}
-
-void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin) {
-  // The wrapped path leaves the cursor on the blank after the text, where
-  // the separator goes: text and separator are one run.
-  if (item.plain && FitsFromCursor(item.textSize, item.lastWord, rightMargin)) {
-    WriteText(std::string_view(item.run, item.runSize));
-    return;
-  }
-  WriteWrappedText(item.Text(), indent, rightMargin);
-  WriteText(item.Separator());
 }
 
 TextRun& TextRun::AfterWriting(std::string_view piece) {

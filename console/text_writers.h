@@ -40,7 +40,6 @@ struct alignas(64) ListItem {
   std::string_view Separator() const { return std::string_view(*words).substr(textLength); }
 };
 ListItem MakeListItem(std::string_view text, std::string_view separator);
-void WriteListItem(const ListItem& item, uint8_t indent, uint8_t rightMargin);
 
 // Pieces gathered and written as one text at the window cursor: the cells
 // and the cursor come out as the pieces written one after another would
@@ -78,8 +77,8 @@ class TextRun {
 };
 
 // A list's items, gathered into one run while each one fits on the row:
-// the cells and the cursor come out as WriteListItem would leave them,
-// item by item. The run goes out at End(), before the list's end is
+// the cells and the cursor come out as each item's text written by
+// WriteWrappedText and then its separator would leave them. The run goes out at End(), before the list's end is
 // written, and when an item takes the word-by-word path.
 class ListWriter {
  public:

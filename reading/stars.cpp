@@ -91,8 +91,6 @@ struct RuleDay {
 };
 }  // namespace
 
-// The first lineCount lines of the file, decoded; an empty line keeps its
-// place, since a line's position is part of some rules.
 static bool ReadsOnlyMonthAndCycle(int k, bool good);
 
 // A bad star's codes beyond the activities do nothing; a good star's 99
@@ -124,6 +122,8 @@ static void AddSums(const StarLine& x) {
     ActivityScores[a] = static_cast<int8_t>(ActivityScores[a] + sums[a]);
 }
 
+// The first lineCount lines of the file, decoded; an empty line keeps its
+// place, since a line's position is part of some rules.
 static StarTable& StarTableOf(int fileIndex, int lineCount) {
   static StarTable tables[2];
   const bool good = fileIndex == kGoodStarFile;
@@ -151,7 +151,6 @@ static StarTable& StarTableOf(int fileIndex, int lineCount) {
       if (table.lines[q][0] == table.lines[p][0]) table.sameStar[p][q / 64] |= uint64_t{1} << (q % 64);
   return table;
 }
-
 
 static RuleDay TheDay() {
   const DayValuesRecord& v = DayValues;

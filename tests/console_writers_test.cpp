@@ -17,6 +17,14 @@ std::string T(const char* utf8) { return EditionText(utf8); }
 
 class TextWriters : public ::testing::Test {
  protected:
+  // Every cell with its attribute, and the cursor.
+  static std::string Snapshot() {
+    std::string cells;
+    for (const auto& row : ShadowScreen)
+      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
+    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
+  }
+
   void SetUp() override {
     ScriptReset();
     SetTextMode();
@@ -155,12 +163,6 @@ TEST_F(TextWriters, ListItemWritesWhatTheWrappedTextAndSeparatorWrite) {
   const std::string texts[] = {"Thiên đức", "  Nguyệt  phá ", "Sát cống", "x",
                                std::string(30, 'a'), std::string(31, 'b'), "a\nb", ""};
   const char* separators[] = {", ", ","};
-  auto snapshot = [] {
-    std::string cells;
-    for (const auto& row : ShadowScreen)
-      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
-    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
-  };
   for (const std::string& utf8 : texts)
     for (const char* separator : separators)
       for (int row : {1, 23})
@@ -171,11 +173,14 @@ TEST_F(TextWriters, ListItemWritesWhatTheWrappedTextAndSeparatorWrite) {
             MoveCursor(column, row);
             WriteWrappedText(text, 13, static_cast<uint8_t>(margin));
             WriteText(separator);
-            const std::string expected = snapshot();
+            const std::string expected = Snapshot();
             ClearWindow();
             MoveCursor(column, row);
-            WriteListItem(MakeListItem(text, separator), 13, static_cast<uint8_t>(margin));
-            ASSERT_EQ(snapshot(), expected)
+            {
+              ListWriter list(13, static_cast<uint8_t>(margin));
+              list.Add(MakeListItem(text, separator));
+            }
+            ASSERT_EQ(Snapshot(), expected)
                 << "'" << utf8 << "' '" << separator << "' from " << column << "," << row;
           }
 }
@@ -189,12 +194,6 @@ TEST_F(TextWriters, TextRunWritesWhatItsPiecesWrite) {
       {std::string(100, 'a'), std::string(70, 'b'), "c", std::string(200, 'd')},
       {"x\r", "y\n", "z\b", "w"},
   };
-  auto snapshot = [] {
-    std::string cells;
-    for (const auto& row : ShadowScreen)
-      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
-    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
-  };
   for (const auto& list : pieces)
     for (int column : {1, 40, 75, 80})
       for (int row : {1, 23}) {
@@ -202,7 +201,7 @@ TEST_F(TextWriters, TextRunWritesWhatItsPiecesWrite) {
         MoveCursor(column, row);
         for (const std::string& p : list) WriteText(p);
         WriteNumber(-42);
-        const std::string expected = snapshot();
+        const std::string expected = Snapshot();
         ClearWindow();
         MoveCursor(column, row);
         {
@@ -210,11 +209,11 @@ TEST_F(TextWriters, TextRunWritesWhatItsPiecesWrite) {
           for (const std::string& p : list) run << p;
           run << -42;
         }
-        ASSERT_EQ(snapshot(), expected) << list.size() << " pieces from " << column << "," << row;
+        ASSERT_EQ(Snapshot(), expected) << list.size() << " pieces from " << column << "," << row;
       }
 }
 
-// A list gathered into runs leaves what its items written one by one leave,
+// A list gathered into runs leaves what its items written word by word leave,
 // however many rows it takes and wherever it starts, the last row too.
 TEST_F(TextWriters, ListWriterWritesWhatItsItemsWrite) {
   std::vector<ListItem> items;
@@ -222,25 +221,23 @@ TEST_F(TextWriters, ListWriterWritesWhatItsItemsWrite) {
                            "Nhân chuyên", "  Thiên  quan ", "Mẫu thương"})
     items.push_back(MakeListItem(T(name), ", "));
   items.push_back(MakeListItem(std::string(31, 'w'), ", "));
-  auto snapshot = [] {
-    std::string cells;
-    for (const auto& row : ShadowScreen)
-      for (const ScreenCell& c : row) cells += {static_cast<char>(c.character), static_cast<char>(c.attribute)};
-    return cells + std::to_string(CursorColumn()) + "," + std::to_string(CursorRow());
-  };
   for (int count : {1, 4, 30})
     for (int column : {1, 14, 60, 79})
       for (int row : {1, 22, 23}) {
         ClearWindow();
         MoveCursor(column, row);
-        for (int k = 0; k < count; ++k) WriteListItem(items[k % items.size()], 13, 80);
+        for (int k = 0; k < count; ++k) {
+          const ListItem& item = items[k % items.size()];
+          WriteWrappedText(item.Text(), 13, 80);
+          WriteText(item.Separator());
+        }
         EndList(2);
-        const std::string expected = snapshot();
+        const std::string expected = Snapshot();
         ClearWindow();
         MoveCursor(column, row);
         ListWriter list(13, 80);
         for (int k = 0; k < count; ++k) list.Add(items[k % items.size()]);
         list.End(2);
-        ASSERT_EQ(snapshot(), expected) << count << " items from " << column << "," << row;
+        ASSERT_EQ(Snapshot(), expected) << count << " items from " << column << "," << row;
       }
 }
